@@ -1,0 +1,7 @@
+#include "data/blackboard.h"
+
+namespace tamrin {
+
+Blackboard shared;
+
+}  // namespace tamrin

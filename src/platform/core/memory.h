@@ -1,0 +1,14 @@
+#pragma once
+
+#include <malloc.h>
+
+namespace tamrin {
+
+/// Call once at start-up. A software renderer frees and takes megabytes in every frame, and handing
+/// them back to the system each time makes heavy frames two to three times slower.
+inline void keepFreedMemory() {
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+}
+
+}  // namespace tamrin

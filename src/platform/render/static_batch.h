@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/render/mesh_renderer.h"
+
+namespace tamrin {
+
+struct BatchOptions {
+    float drawDistance = 1e9f;  ///< metres; small things need not be drawn from afar
+    bool castsShadow = true;
+    Color tint{};  ///< multiplies the vertex colours
+};
+
+/// Scenery that never moves, drawn merged by material and by cell of the ground plan. Cells are
+/// merged only when they are first seen, so adding is cheap. Transforms are in world space.
+class StaticBatch : public Component {
+public:
+    StaticBatch();
+    ~StaticBatch() override;
+
+    void add(MeshPtr mesh, MaterialPtr material, const Mat4& transform = Mat4{1},
+             const BatchOptions& options = {});
+
+    void onEnable() override;
+    void onDisable() override;
+
+    struct Cells;
+    Cells& cells() { return *cells_; }
+
+private:
+    std::unique_ptr<Cells> cells_;
+};
+
+}  // namespace tamrin

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/core/files.h"
+#include "platform/render/texture.h"
+#include "platform/ui/rect.h"
+
+namespace tamrin {
+
+/// A picture or a plain, possibly rounded, panel over its object's rectangle.
+class Image : public Component {
+public:
+    enum class Fill { LeftToRight, BottomToTop, Clockwise };
+
+    TexturePtr sprite;  ///< optional
+    Color color;
+    float cornerRadius = 0;  ///< canvas units
+    float borderWidth = 0;   ///< above 0, only an outline of this width is drawn
+    float fill = 1;          ///< the share that is drawn, 0..1
+    Fill fillMethod = Fill::LeftToRight;
+    bool blocksTouches = false;  ///< what lies below it cannot be touched
+};
+
+/// UTF-8 text, wrapped to its object's rectangle and shrunk towards minSize until it fits.
+class Text : public Component {
+public:
+    enum class Align { Start, Middle, End };
+
+    std::string text;  ///< with Typeface::Icons, an icon's name
+    Color color;
+    Typeface typeface = Typeface::Medium;
+    float size = 26;  ///< canvas units
+    float minSize = 16;
+    Align horizontal = Align::Middle;
+    Align vertical = Align::Middle;  ///< Start is the top
+    bool shadow = false;
+};
+
+/// Shows where its object is in the world: an icon with a label and the distance, or an arrow at
+/// the screen's edge. It is not under a canvas.
+class WaypointMarker : public Component {
+public:
+    std::string label;
+    std::string icon = "place";
+    Color color;
+
+    void onEnable() override;
+    void onDisable() override;
+};
+
+}  // namespace tamrin

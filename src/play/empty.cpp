@@ -1,0 +1,1 @@
+// Remove this file with the first source of this folder.
