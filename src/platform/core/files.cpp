@@ -17,6 +17,7 @@ std::string fontPath(Typeface typeface) {
     const std::string fonts = "/usr/share/fonts/truetype/";
     if (typeface == Typeface::Icons)
         return fonts + "material-design-icons-iconfont/MaterialIcons-Regular.ttf";
+    if (typeface == Typeface::Condensed) return fonts + "roboto/unhinted/RobotoCondensed-Bold.ttf";
     constexpr std::array kStyles{"Regular", "Medium", "Bold", "Black", "BlackItalic"};
     return fonts + "roboto/unhinted/RobotoTTF/Roboto-" + kStyles[static_cast<int>(typeface)] +
            ".ttf";

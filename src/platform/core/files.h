@@ -8,7 +8,7 @@ namespace tamrin {
 /// folder, under share/tamrin/ in an installed game.
 std::string assetPath(const std::string& name);
 
-enum class Typeface { Regular, Medium, Bold, Black, BlackItalic, Icons };
+enum class Typeface { Regular, Medium, Bold, Black, BlackItalic, Condensed, Icons };
 
 /// The font file of a typeface: Roboto, or Material Icons.
 std::string fontPath(Typeface typeface);
