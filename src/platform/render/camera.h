@@ -24,6 +24,18 @@ Camera* mainCamera();
 /// The main camera's world position, or the origin.
 Vec3 cameraPosition();
 
+/// Gives its object's components onVisible() whenever a sphere round it comes into the main
+/// camera's view, whether or not the frame is drawn.
+class VisibilitySensor : public Component {
+public:
+    float radius = 2;  ///< metres
+
+    void onLateFrame() override;
+
+private:
+    bool visible_ = false;
+};
+
 // Full-screen effects. Each acts while it is enabled on the main camera's object.
 
 /// Darkened corners with a little colour fringing.

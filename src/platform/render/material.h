@@ -16,8 +16,8 @@ enum class Blend {
 struct Material {
     Color color{};
     TexturePtr mainTexture{};
-    TexturePtr glossTexture{};
-    /// Added unlit, as far as RenderSettings::nightGlow says: windows and signs.
+    TexturePtr glossTexture{};  ///< its alpha scales the gloss
+    /// Added unlit, as far as Sky::nightGlow says: windows and signs.
     TexturePtr nightTexture{};
     Vec2 textureOffset{0};
     Vec2 textureScale{1};
@@ -27,6 +27,8 @@ struct Material {
     bool lit = true;
     bool fogged = true;
     bool doubleSided = false;
+    bool ripples =
+        false;  ///< level water, whose reflection moves; the vertices' alpha fades its shore
     /// A layer that lies on another surface (markings, skid marks, dirt) wins over lower numbers.
     int decalLayer = 0;
 };

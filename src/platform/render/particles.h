@@ -31,6 +31,12 @@ public:
     Vec3 emitterSize{0};  ///< the box that particles start in, metres
     float gravity = 0;    ///< m/s² downwards
     float stretch = 0;    ///< seconds of travel drawn as a streak
+    float drag = 0;       ///< how fast the air slows them, 1/s
+    float carried = 0;    ///< the share of the emitter's own velocity that they start with
+    bool lit = true;      ///< dimmed with the daylight; fire and sparks are not
+    /// Rain and snow: the emitter's box stays round the camera, always full, and the particles wrap
+    /// round in it.
+    bool surroundsCamera = false;
 
     void play();
     /// Living particles fade out by themselves.

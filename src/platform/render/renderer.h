@@ -16,6 +16,13 @@ Bitmap readScreen();
 /// Waits for the drawing to finish; for timing.
 void finish();
 
+/// What the last drawScene() sent to the driver, shadows included.
+struct Statistics {
+    int draws = 0;
+    int triangles = 0;
+};
+Statistics statistics();
+
 /// Binds the texture, painted and uploaded first if need be, to the active texture unit.
 void bindTexture(const TexturePtr& texture);
 

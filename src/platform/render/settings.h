@@ -9,7 +9,11 @@ struct Sky {
     Color horizon = rgb(0xccebf2);
     Color ambientAbove = rgb(0x8c9cb4);  ///< the light that falls on upward faces
     Color ambientBelow = rgb(0x5c5a50);
-    TexturePtr panorama{};  ///< optional clouds and stars
+    /// Optional clouds and stars, laid over the gradient: once round from left to right, and from
+    /// the zenith at the top to the horizon at the bottom.
+    TexturePtr panorama{};
+    Color fogShade{};     ///< multiplies the fog's colour
+    float nightGlow = 0;  ///< 0..1: how far the materials' night textures shine
 };
 
 using SkyPtr = std::shared_ptr<const Sky>;
@@ -22,7 +26,6 @@ struct RenderSettings {
     float fogStart = 120;  ///< metres
     float fogEnd = 280;
     float ambientIntensity = 1;
-    float nightGlow = 0;  ///< 0..1: how far the materials' night textures shine
 };
 
 RenderSettings& renderSettings();

@@ -53,6 +53,9 @@ struct TerrainData {
     /// Optional: tufts that the renderer scatters near the camera where this layer prevails.
     MaterialPtr grass;
     int grassLayer = 0;
+    /// Optional: its colour is the sunny sheen on that layer and its tufts; black leaves them dull
+    /// and wet.
+    MaterialPtr grassSheen;
 };
 
 /// Ground that starts at its object's position and reaches towards +x and +z. It is never turned.
