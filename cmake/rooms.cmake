@@ -6,9 +6,15 @@ add_custom_target(check_includes
   WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
   COMMENT "Checking that includes go one way")
 
+# The written music stands apart from its room, so that a change to the game bakes nothing anew.
+file(GLOB score_sources CONFIGURE_DEPENDS src/content/sound/music/*.cpp)
+add_library(scores STATIC ${score_sources})
+target_include_directories(scores PUBLIC src)
+
 # A folder of src/ as a library that may use the room named after it, and all that one may use.
 function(tamrin_room name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS src/${name}/*.cpp)
+  list(REMOVE_ITEM sources ${score_sources})
   add_library(${name} STATIC ${sources})
   if(ARGN)
     target_link_libraries(${name} PUBLIC ${ARGN})

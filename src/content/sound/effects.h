@@ -1,0 +1,26 @@
+// The table of synthesised sounds.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "content/sound/sounds.h"
+#include "content/sound/synth/recipes.h"
+
+namespace tamrin {
+
+struct Effect {
+    Sound sound;
+    const char* name;
+    synth::Recipe* recipe;
+    float seconds;
+    float level;  ///< dB of full scale, over its loudest tenth of a second
+    synth::Shape shape = synth::Shape::once;
+};
+
+std::span<const Effect> effects();
+
+/// Mono samples at synth::rate. Safe on any thread.
+std::vector<float> synthesise(const Effect& effect);
+
+}  // namespace tamrin
