@@ -30,9 +30,9 @@ public:
     bool loop = false;
     bool playsWhenEnabled = false;
     float pitch = 1;
-    float spatialBlend = 0;  ///< 0 heard alike everywhere, 1 placed in the world
-    float minDistance = 5;   ///< metres: full volume within
-    float maxDistance = 100;
+    float spatialBlend = 0;   ///< 0 heard alike everywhere, 1 placed in the world
+    float minDistance = 5;    ///< metres: full volume within
+    float maxDistance = 100;  ///< metres: it fades to nothing a little beyond
     float dopplerLevel = 1;
     int priority = 128;  ///< 0 is the last to lose its voice
 
@@ -42,10 +42,11 @@ public:
     void play();
     void stop();
     bool playing() const;
-    /// Seconds into the clip.
+    /// Seconds into the clip; its length once it has played to the end.
     float time() const;
 
-    /// For a live stream in place of a clip: appends interleaved stereo samples. stop() drops them.
+    /// For a live stream in place of a clip: appends interleaved stereo samples, which play at
+    /// once, without play(). stop() drops them.
     void queue(std::span<const std::int16_t> samples, int sampleRate);
     /// Seconds that were queued and have not been played yet.
     float queuedSeconds() const;
