@@ -18,6 +18,12 @@ public:
     float fill = 1;          ///< the share that is drawn, 0..1
     Fill fillMethod = Fill::LeftToRight;
     bool blocksTouches = false;  ///< what lies below it cannot be touched
+
+    Color endTint;            ///< multiplies the colour at the bottom, fading out towards the top
+    bool tintsRight = false;  ///< endTint lies at the right instead
+    Color edge = kClear;      ///< a hairline round the shape
+    float shadowReach = 0;    ///< canvas units
+    float spriteAspect = 0;   ///< width over height; above 0 the sprite is cropped, not stretched
 };
 
 /// UTF-8 text, wrapped to its object's rectangle and shrunk towards minSize until it fits.
@@ -33,6 +39,10 @@ public:
     Align horizontal = Align::Middle;
     Align vertical = Align::Middle;  ///< Start is the top
     bool shadow = false;
+    Color bubble = kClear;  ///< a rounded plate that hugs the lines and reaches a little past them
+
+    /// The text as last set in a rectangle; kept because setting it is slow.
+    std::shared_ptr<struct SetText> set;
 };
 
 /// Shows where its object is in the world: an icon with a label and the distance, or an arrow at
