@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/render/texture.h"
+
+namespace tamrin {
+
+inline constexpr int kPaintCount = 11;
+inline constexpr int kLiveryCount = 26;
+
+/// The Tamrin's texture for a saved paint index, 0..10, or 11 for red again. Null for any other.
+TexturePtr carPaint(int index);
+/// The colour of that paint, 0..10, for its swatch.
+Color carPaintColor(int index);
+/// The Tamrin's texture for a livery number, 1..26. Null for any other.
+TexturePtr carLivery(int number);
+
+/// Layers over the paint: pale dust, and white splashes that the mud's colour tints.
+TexturePtr carDustTexture();
+TexturePtr carMudTexture();
+
+}  // namespace tamrin
