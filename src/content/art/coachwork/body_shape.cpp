@@ -27,6 +27,11 @@ float BodyShape::flankX(float y, float z) const {
     return halfWidth - kEndTaper * toEnd * toEnd - kSillTuck * below * below;
 }
 
+std::vector<float> BodyShape::axles() const {
+    if (cabOnly) return {halfWheelbase};
+    return {-halfWheelbase, halfWheelbase};
+}
+
 Vec3 BodyShape::wheelCentre(int wheel) const {
     return {wheel % 2 == 0 ? -halfTrack() : halfTrack(), wheelRadius,
             wheel < 2 ? halfWheelbase : -halfWheelbase};

@@ -39,10 +39,12 @@ struct BodyShape {
     std::vector<SideWindow> windows;  ///< from the back
     std::vector<float> doorEdges;     ///< z, from the back
     LampStyle lamps = LampStyle::Oblong;
-    bool rearGlass = true;
+    bool cabOnly = false;  ///< a lorry's: the body ends ahead of the rear axle
 
     float archRadius() const { return wheelRadius + 0.06f; }
     float halfTrack() const { return halfWidth - 0.13f; }
+    /// The z of the axles that the body has arches for, from the back.
+    std::vector<float> axles() const;
     /// The fold that runs the length of each flank.
     float creaseY() const { return beltY - 0.145f; }
     float bumperY() const { return sillY + 0.22f; }

@@ -150,8 +150,11 @@ LampPlaces lampPlaces(const BodyShape& shape) {
 
 void addFittings(Shell& shell, const BodyShape& shape, Finish finish) {
     addFace(shell.trim, shape, finish);
-    addLamp(shell.trim, lampPlaces(shape).tail, -1, TrimPatch::TailLamp, kBlackPlastic, finish);
-    for (const float end : {-1.0f, 1.0f}) addBumper(shell.trim, shape, end, finish);
+    addBumper(shell.trim, shape, 1, finish);
+    if (!shape.cabOnly) {
+        addLamp(shell.trim, lampPlaces(shape).tail, -1, TrimPatch::TailLamp, kBlackPlastic, finish);
+        addBumper(shell.trim, shape, -1, finish);
+    }
     addMirror(shell.trim, shape, finish);
     if (finish == Finish::Fine) addFlankTrim(shell.trim, shape);
 }

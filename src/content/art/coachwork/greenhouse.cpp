@@ -76,7 +76,7 @@ std::vector<Vec3> outline(const BodyShape& shape, float up, Finish finish) {
 
 std::vector<Bay> bays(const BodyShape& shape, Finish finish) {
     const std::size_t screen = screenColumns(finish).size() - 1;
-    std::vector<Bay> result{{shape.rearGlass ? Panel::Glass : Panel::Paint, 0, screen}};
+    std::vector<Bay> result{{Panel::Glass, 0, screen}};
     const auto next = [&](Panel panel, std::size_t width) {
         result.push_back({panel, result.back().last, result.back().last + width});
     };

@@ -50,7 +50,7 @@ std::vector<Station> flankStations(const BodyShape& shape, Finish finish) {
         stations.push_back({{shape.flankX(shape.beltY, z), z}, {1, 0}, bottom});
     };
     const float radius = shape.archRadius();
-    for (const float axle : {-shape.halfWheelbase, shape.halfWheelbase}) {
+    for (const float axle : shape.axles()) {
         add(axle - radius - 0.004f, shape.sillY);
         for (int step = 0; step <= archSteps(finish); ++step) {
             const Vec2 point = archPoint(shape, axle, radius, step, archSteps(finish));
@@ -124,7 +124,7 @@ void addDecks(MeshBuilder& paint, const BodyShape& shape, const std::vector<Vec3
     const std::vector<float> columns = deckColumns(finish);
     Rows boot, bonnet;
     for (std::size_t i = edge.size() - columns.size(); i + 1 >= columns.size(); --i) {
-        const bool front = edge[i].z > 0;
+        const bool front = edge[i].z > (shape.windscreen.low + shape.rearScreen.low) / 2;
         const float next = edge[front ? i + 1 : i - 1].z;
         if (front ? next < shape.windscreen.low - 0.02f : next > shape.rearScreen.low + 0.02f)
             continue;
@@ -193,9 +193,8 @@ void addLowerBody(Shell& shell, const BodyShape& shape, Finish finish) {
     }
     shell.paint.sheet(rows);
     addDecks(shell.paint, shape, rows.front(), finish);
-    for (const float axle : {-shape.halfWheelbase, shape.halfWheelbase})
-        addArch(shell, shape, axle, finish);
-    addFloor(shell.trim, shape);
+    for (const float axle : shape.axles()) addArch(shell, shape, axle, finish);
+    if (!shape.cabOnly) addFloor(shell.trim, shape);
 }
 
 }  // namespace tamrin

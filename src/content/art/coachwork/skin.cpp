@@ -77,6 +77,7 @@ void paintDoors(SkinPainter& side, const BodyShape& shape) {
         side.p.stroke(edge, kShutLine, kShutWidth);
     }
     const float rear = std::max(shape.doorEdges.front(), clear - shape.halfWheelbase);
+    if (shape.cabOnly) return;
     side.p.line({rear, foot}, {shape.doorEdges.back(), foot}, kShutLine, kShutWidth);
     if (side.view == SkinView::Right) {
         const Vec2 fuelFlap(-shape.halfWheelbase - shape.archRadius() - 0.2f,

@@ -118,6 +118,26 @@ void paintCloth(Painter& p, Vec2 size) {
     p.grain(0.06f);
 }
 
+void paintLorrySide(Painter& p, Vec2 size) {
+    p.fill(rgb(0x9a9da2)).rect(Vec2(3), size - 6.0f, rgb(0xf0eee6));
+    p.fill(Path::curve(
+               {{3, size.y * 0.82f}, {size.x * 0.4f, size.y * 0.68f}, {size.x - 3, size.y * 0.8f}})
+               .lineTo(size - 3.0f)
+               .lineTo({3, size.y - 3}),
+           rgb(0x2f8a4c));
+    p.icon(0xe558, {size.x * 0.14f, size.y * 0.38f}, 44, rgb(0xe5862c));  // a lorry
+    p.text("CARGO", {size.x * 0.6f, size.y * 0.38f}, {.size = 50, .face = Typeface::BlackItalic},
+           rgb(0x25603a));
+}
+
+void paintLorryDoors(Painter& p, Vec2 size) {
+    p.fill(rgb(0x74777c));
+    for (const float x : {3.0f, size.x / 2 + 1}) {
+        p.rect({x, 3}, {size.x / 2 - 4, size.y - 6}, rgb(0xe6e4dc))
+            .rect({x + size.x * 0.22f, 3}, {2, size.y - 6}, rgb(0x8d9198));
+    }
+}
+
 struct Patch {
     Vec2 corner;
     Vec2 size;
@@ -140,8 +160,10 @@ const Patch kPatches[] = {
     {{352, 0}, {160, 96}, paintWindow},
     {{0, 384}, {128, 128}, paintWheelFace},
     {{128, 384}, {128, 128}, paintCloth},
-    // Large, so that it stays white in the smallest copies of the texture.
-    {{256, 344}, {256, 168}, [](Painter& p, Vec2) { p.fill(rgb(0xffffff)); }},
+    {{256, 344}, {256, 104}, paintLorrySide},
+    {{448, 448}, {64, 64}, paintLorryDoors},
+    // Large, so that it stays white in the smaller copies of the texture.
+    {{256, 448}, {192, 64}, [](Painter& p, Vec2) { p.fill(rgb(0xffffff)); }},
 };
 
 UvRect rectOf(TrimPatch patch) {

@@ -21,6 +21,8 @@ enum class TrimPatch {
     Window,
     WheelFace,
     Cloth,
+    LorrySide,
+    LorryDoors,
     Blank,
 };
 
