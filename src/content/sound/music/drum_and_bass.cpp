@@ -29,14 +29,16 @@ Song ringRoad() {
     const Line low = riff(bass, "1---------1-----|1-----5---8--7--");
     const Line comping = riff(keys, "c-----c---------|......c-..c-----");
     const Line wash = riff(pad, "c---------------|----------------");
-    const Line verseTune =
-        tune(bells,
-             "a4 - - d5 - - e5 - | f5 - e5 - c5 - - - | d5 - - f5 - - a5 - | g5 - f5 - - - . . |"
-             "bb4 - - d5 - - f5 - | a5 - g5 - d5 - - - | e5 - - c5 - - g4 - | a4 - - .");
-    const Line chorusTune =
-        tune(lead,
-             "f5 - - - a5 - c6 - | d6 - - c6 - - a5 - | g5 - - - - - e5 g5 | c6 - - g5 - - . . |"
-             "a5 - - - f5 - a5 - | c6 - - a5 - - f5 - | e5 - - g5 - - e5 - | c5 - e5 -");
+    const Line verseTune = tune(bells,
+                                "a4 - - d5 - - e5 - | f5 - e5 - c5 - - - |"
+                                "d5 - - f5 - - a5 - | g5 - f5 - - - . . |"
+                                "bb4 - - d5 - - f5 - | a5 - g5 - d5 - - - |"
+                                "e5 - - c5 - - g4 - | a4 - - .");
+    const Line chorusTune = tune(lead,
+                                 "f5 - - - a5 - c6 - | d6 - - c6 - - a5 - |"
+                                 "g5 - - - - - e5 g5 | c6 - - g5 - - . . |"
+                                 "a5 - - - f5 - a5 - | c6 - - a5 - - f5 - |"
+                                 "e5 - - g5 - - e5 - | c5 - e5 -");
 
     const Section intro{8, verseChords, ticking, {comping, wash}};
     const Section verse{16, verseChords, twoStep, {low, comping, verseTune}};
@@ -61,15 +63,16 @@ Song underpass() {
     const auto chorusChords = "Fm Fm Ab Ab Bbm Bbm C C";
     const auto bassLine = "1--1--1---..8-1-|1--1--1---5-3-1-";
     const Line wash = riff(pad, "c---------------|----------------");
-    const Line verseTune =
-        tune(keys,
-             "c5 - - ab4 - - f4 - | . . f4 ab4 c5 - db5 - | c5 - - ab4 - - g4 - | f4 - - . |"
-             "f5 - - db5 - - ab4 - | . . ab4 db5 f5 - ab5 - | g5 - - eb5 - - bb4 - | g4 - bb4 -");
-    const Line chorusTune =
-        tune(lead,
-             "f5 . f5 c5 . f5 ab5 - | g5 - f5 - c5 - . . | eb5 . eb5 c5 . eb5 ab5 - | bb5 - ab5 - "
-             "eb5 - . . |"
-             "f5 . f5 db5 . f5 bb5 - | c6 - db6 - bb5 - f5 - | g5 - - e5 - - c5 - | e5 - g5 -");
+    const Line verseTune = tune(keys,
+                                "c5 - - ab4 - - f4 - | . . f4 ab4 c5 - db5 - |"
+                                "c5 - - ab4 - - g4 - | f4 - - . |"
+                                "f5 - - db5 - - ab4 - | . . ab4 db5 f5 - ab5 - |"
+                                "g5 - - eb5 - - bb4 - | g4 - bb4 -");
+    const Line chorusTune = tune(lead,
+                                 "f5 . f5 c5 . f5 ab5 - | g5 - f5 - c5 - . . |"
+                                 "eb5 . eb5 c5 . eb5 ab5 - | bb5 - ab5 - eb5 - . . |"
+                                 "f5 . f5 db5 . f5 bb5 - | c6 - db6 - bb5 - f5 - |"
+                                 "g5 - - e5 - - c5 - | e5 - g5 -");
 
     const Section intro{8, verseChords, ticking, {wash, verseTune}};
     const Section drop{8, verseChords, twoStep, {riff(bass, bassLine), riff(growl, bassLine)}};

@@ -28,10 +28,10 @@ Song sparkPlug() {
                                 "c5 . . c5 . . eb5 . c5 . . . g4 . bb4 . | c5 . g5 . f5 eb5 . . |"
                                 "c5 . . c5 . . eb5 . c5 . . . ab4 . c5 . | d5 . f5 . d5 bb4 . .");
     const Line chorusTune = tune(wideLead,
-                                 "g5 - . g5 eb5 . c5 eb5 | g5 - bb5 - g5 - . . | ab5 - . ab5 f5 . "
-                                 "c5 f5 | eb5 - c5 - eb5 - . . |"
-                                 "g5 - . g5 eb5 . c5 eb5 | g5 - bb5 - eb6 - d6 - | c6 - . ab5 f5 . "
-                                 "ab5 c6 | b5 - g5 - d5 - . .");
+                                 "g5 - . g5 eb5 . c5 eb5 | g5 - bb5 - g5 - . . |"
+                                 "ab5 - . ab5 f5 . c5 f5 | eb5 - c5 - eb5 - . . |"
+                                 "g5 - . g5 eb5 . c5 eb5 | g5 - bb5 - eb6 - d6 - |"
+                                 "c6 - . ab5 f5 . ab5 c6 | b5 - g5 - d5 - . .");
 
     const Section intro{4, verseChords, {{kick, "X..."}}, {sequence}};
     const Section verse{8, verseChords, floor, {octaves, sequence, verseTune}};
@@ -61,12 +61,13 @@ Song neonGarage() {
     const Line sequence = riff(bleeps, "8531");
     const Line wash = riff(pad, "c-------c-----c-");
     const Line verseTune = tune(lead,
-                                "f#4 . b4 . d5 c#5 b4 . | f#5 - - e5 d5 - . . | e4 . g4 . b4 a4 g4 "
-                                ". | c#5 - - a4 f#4 - . .");
-    const Line chorusTune =
-        tune(lead,
-             "d5 - g5 - f#5 - d5 b4 | c#5 - e5 - a5 - - . | f#5 - d5 f#5 - b5 - a5 | f#5 - - . |"
-             "g5 - b5 - a5 - g5 d5 | e5 - g5 - b5 - - . | a#5 - f#5 c#5 - e5 - f#5 | - - - .");
+                                "f#4 . b4 . d5 c#5 b4 . | f#5 - - e5 d5 - . . |"
+                                "e4 . g4 . b4 a4 g4 . | c#5 - - a4 f#4 - . .");
+    const Line chorusTune = tune(lead,
+                                 "d5 - g5 - f#5 - d5 b4 | c#5 - e5 - a5 - - . |"
+                                 "f#5 - d5 f#5 - b5 - a5 | f#5 - - . |"
+                                 "g5 - b5 - a5 - g5 d5 | e5 - g5 - b5 - - . |"
+                                 "a#5 - f#5 c#5 - e5 - f#5 | - - - .");
 
     const Section intro{4, verseChords, robot, {funk}};
     const Section verse{8, verseChords, robot, {funk, riff(stabs, "....c-.....c-..."), verseTune}};

@@ -24,13 +24,12 @@ Song lowAndSlow() {
     const Line boom = riff(bass, "1-----1---1-----|1--1--1----8--5-");
     const Line chords = riff(keys, "c-..");
     const Line wash = riff(pad, "c---------------");
-    const Line verseTune =
-        tune(plucks,
-             "g4 . . bb4 d5 . . . eb5 . d5 . . . bb4 . | g4 . d5 . c5 bb4 a4 . | g4 . . bb4 eb5 . "
-             ". . g5 . eb5 . . . bb4 . | a4 . d5 . f#4 . a4 .");
+    const Line verseTune = tune(plucks,
+                                "g4 . . bb4 d5 . . . eb5 . d5 . . . bb4 . | g4 . d5 . c5 bb4 a4 . |"
+                                "g4 . . bb4 eb5 . . . g5 . eb5 . . . bb4 . | a4 . d5 . f#4 . a4 .");
     const Line chorusTune = tune(whistle,
-                                 "g5 - - eb5 c5 - d5 eb5 | d5 - - bb4 g4 - - . | g5 - bb5 - g5 - "
-                                 "f5 eb5 | d5 - - f#5 a5 - - .");
+                                 "g5 - - eb5 c5 - d5 eb5 | d5 - - bb4 g4 - - . |"
+                                 "g5 - bb5 - g5 - f5 eb5 | d5 - - f#5 a5 - - .");
 
     const Section intro{2, "Gm D", {{hat, "x.o."}}, {chords, wash}};
     const Section verse{8, verseChords, crawl, {boom, chords, verseTune}};
@@ -57,12 +56,13 @@ Song courtyard() {
     const Line chords = riff(keys, "c------c--------");
     const Line picking = riff(guitar, "1-5-8-5-T-8-5-3-");
     const Line verseTune = tune(trumpet,
-                                ". . e5 . c5 - a4 c5 - - e5 - . . . . | f5 - e5 d5 - a4 . . | . . "
-                                "c5 . a4 - c5 e5 - - f5 - e5 - . . | d5 - b4 g#4 - - . .");
-    const Line chorusTune =
-        tune(squeezebox,
-             "f5 - a5 - - g5 f5 e5 | d5 - g5 - - f5 e5 d5 | e5 - g5 - c6 - b5 g5 | a5 - - . |"
-             "f5 - a5 - d6 - c6 a5 | c6 - a5 - e5 - c5 e5 | d5 - b4 - g#4 - b4 d5 | e5 - - .");
+                                ". . e5 . c5 - a4 c5 - - e5 - . . . . | f5 - e5 d5 - a4 . . |"
+                                ". . c5 . a4 - c5 e5 - - f5 - e5 - . . | d5 - b4 g#4 - - . .");
+    const Line chorusTune = tune(squeezebox,
+                                 "f5 - a5 - - g5 f5 e5 | d5 - g5 - - f5 e5 d5 |"
+                                 "e5 - g5 - c6 - b5 g5 | a5 - - . |"
+                                 "f5 - a5 - d6 - c6 a5 | c6 - a5 - e5 - c5 e5 |"
+                                 "d5 - b4 - g#4 - b4 d5 | e5 - - .");
 
     const Section intro{4, verseChords, {{rim, "....x..."}}, {chords, picking}};
     const Section verse{8, verseChords, nod, {boom, chords, verseTune}};

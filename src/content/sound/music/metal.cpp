@@ -37,17 +37,20 @@ std::vector<Line> wall(std::string_view text, std::vector<Line> others = {}) {
 
 Song redline() {
     const Beat gallop{{kick, "X.xx"}, {snare, "....X..."}, {openHat, "x..."}};
-    const Line verseTune =
+    const Line verseTune = tune(lead,
+                                "e4 - - f#4 g4 - b4 - | a4 - g4 - f#4 - g4 - |"
+                                "e4 - - g4 c5 - b4 - | a4 - f#4 d4 |"
+                                "e4 - - f#4 g4 - b4 - | e5 - d5 - b4 - g4 - |"
+                                "c5 - - b4 a4 - g4 - | f#4 - d#4 -");
+    const Line chorusTune =
         tune(lead,
-             "e4 - - f#4 g4 - b4 - | a4 - g4 - f#4 - g4 - | e4 - - g4 c5 - b4 - | a4 - f#4 d4 |"
-             "e4 - - f#4 g4 - b4 - | e5 - d5 - b4 - g4 - | c5 - - b4 a4 - g4 - | f#4 - d#4 -");
-    const Line chorusTune = tune(lead,
-                                 "e5 - g5 e5 | f#5 - - d5 - - a5 - | g5 - - f#5 - - e5 - | b4 - - "
-                                 ". | c5 - e5 a5 | g5 - - e5 - - c5 - | d#5 - f#5 a5 | b5 - - -");
-    const Line soloTune =
-        tune(lead,
-             "e5 b4 g4 b4 e5 b4 g5 e5 b5 g5 e5 g5 b5 - - - | c6 b5 a5 g5 e5 g5 c5 e5 |"
-             "a5 e5 c5 e5 a5 e5 c6 a5 e6 c6 a5 c6 e6 - - - | d#6 b5 a5 f#5 d#5 f#5 b4 -");
+             "e5 - g5 e5 | f#5 - - d5 - - a5 - | g5 - - f#5 - - e5 - | b4 - - . |"
+             "c5 - e5 a5 | g5 - - e5 - - c5 - | d#5 - f#5 a5 | b5 - - -");
+    const Line soloTune = tune(lead,
+                               "e5 b4 g4 b4 e5 b4 g5 e5 b5 g5 e5 g5 b5 - - - |"
+                               "c6 b5 a5 g5 e5 g5 c5 e5 |"
+                               "a5 e5 c5 e5 a5 e5 c6 a5 e6 c6 a5 c6 e6 - - - |"
+                               "d#6 b5 a5 f#5 d#5 f#5 b4 -");
 
     const Section opening{8, "Em", gallop, wall("1.111.111.113-1.|1.111.11t-4-3-b-")};
     const Section verse{16, "Em Em C D Em Em C B", gallop, wall("1.11", {verseTune})};
@@ -64,14 +67,16 @@ Song redline() {
 
 Song scrapyard() {
     const Beat chug{{kick, "XX.X..XX.X..X.X."}, {snare, "....X..."}, {openHat, "x..."}};
-    const Line verseTune =
-        tune(lead,
-             "d4 - f4 - a4 - - g#4 | a4 - - . | bb4 - g4 - eb4 - g4 - | f4 - e4 d4 - - . . |"
-             "d5 - a4 - f4 - a4 d5 | f5 - e5 d5 | eb5 - - bb4 - - g4 - | a4 - - .");
-    const Line chorusTune =
-        tune(lead,
-             "a5 - - f5 - - d5 - | f5 - - g5 f5 - d5 - | bb5 - - g5 - - d5 - | e5 - c#5 e5 |"
-             "f5 - - a5 - - d6 - | d6 - c6 - bb5 - f5 - | g5 - bb5 - a5 - g5 - | a5 - - -");
+    const Line verseTune = tune(lead,
+                                "d4 - f4 - a4 - - g#4 | a4 - - . |"
+                                "bb4 - g4 - eb4 - g4 - | f4 - e4 d4 - - . . |"
+                                "d5 - a4 - f4 - a4 d5 | f5 - e5 d5 |"
+                                "eb5 - - bb4 - - g4 - | a4 - - .");
+    const Line chorusTune = tune(lead,
+                                 "a5 - - f5 - - d5 - | f5 - - g5 f5 - d5 - |"
+                                 "bb5 - - g5 - - d5 - | e5 - c#5 e5 |"
+                                 "f5 - - a5 - - d6 - | d6 - c6 - bb5 - f5 - |"
+                                 "g5 - bb5 - a5 - g5 - | a5 - - -");
 
     const Section opening{4, "Dm", halfTime, wall("1-.1-.b---..1.1.|1-.1-.t---4-3-b-")};
     const Section verse{8, "Dm Dm Eb Dm", chug, wall("11.1..11.1..1-1-", {verseTune})};

@@ -25,14 +25,16 @@ Song summerLane() {
     const Line low = riff(bass, "1-----1-1---5-3-");
     const Line strum = riff(guitar, "c---c-c---c-c-c-");
     const Line chords = riff(keys, "c--c--c-");
-    const Line verseTune = tune(
-        mallets,
-        "e5 e5 . g5 . e5 d5 c5 | b4 . e5 . g5 - . . | a5 a5 . g5 . f5 e5 f5 | d5 - . . . g4 a4 b4 |"
-        "e5 e5 . g5 . e5 d5 c5 | b4 . e5 . b5 - g5 . | a5 . c6 a5 . f5 a5 . | g5 - . .");
-    const Line chorusTune = tune(
-        singer,
-        "a4 - c5 c5 - a4 c5 d5 | - - b4 - g4 - . g4 | e5 - e5 d5 - c5 d5 e5 | - - c5 - a4 - . . |"
-        "a4 - c5 c5 - a4 c5 f5 | - - e5 - d5 - b4 d5 | c5 - - g4 e5 - d5 c5 | - - - .");
+    const Line verseTune = tune(mallets,
+                                "e5 e5 . g5 . e5 d5 c5 | b4 . e5 . g5 - . . |"
+                                "a5 a5 . g5 . f5 e5 f5 | d5 - . . . g4 a4 b4 |"
+                                "e5 e5 . g5 . e5 d5 c5 | b4 . e5 . b5 - g5 . |"
+                                "a5 . c6 a5 . f5 a5 . | g5 - . .");
+    const Line chorusTune = tune(singer,
+                                 "a4 - c5 c5 - a4 c5 d5 | - - b4 - g4 - . g4 |"
+                                 "e5 - e5 d5 - c5 d5 e5 | - - c5 - a4 - . . |"
+                                 "a4 - c5 c5 - a4 c5 f5 | - - e5 - d5 - b4 d5 |"
+                                 "c5 - - g4 e5 - d5 c5 | - - - .");
 
     const Section intro{4, verseChords, {{shaker, "xoxo"}}, {strum, chords}};
     const Section verse{8, verseChords, easy, {low, strum, verseTune}};
@@ -66,15 +68,16 @@ Song saturday() {
     const Line groove = riff(bass, "1--1..5.8-.5..1.");
     const Line chops = riff(guitar, "..c.c..c..c.c.c.");
     const Line chords = riff(keys, "c-----c---------");
-    const Line verseTune = tune(
-        singer,
-        ". f#5 a5 f#5 e5 d5 - e5 | f#5 - d5 b4 - - . . | . g5 b5 g5 f#5 e5 - f#5 | g5 - e5 c#5 - - "
-        ". . |"
-        ". f#5 a5 f#5 c#6 a5 - f#5 | b5 - a5 f#5 - d5 . . | e5 f#5 g5 b5 - g5 e5 a5 | - - - .");
-    const Line chorusTune = tune(
-        horns,
-        "b4 . d5 . g5 - f#5 e5 | - - c#5 . a4 - . . | a4 . c#5 . f#5 - e5 d5 | - - f#5 . b4 - . . |"
-        "g4 . b4 . e5 - f#5 g5 | a5 - g5 . e5 - c#5 e5 | d5 - . a4 d5 . f#5 d5 | - - . .");
+    const Line verseTune = tune(singer,
+                                ". f#5 a5 f#5 e5 d5 - e5 | f#5 - d5 b4 - - . . |"
+                                ". g5 b5 g5 f#5 e5 - f#5 | g5 - e5 c#5 - - . . |"
+                                ". f#5 a5 f#5 c#6 a5 - f#5 | b5 - a5 f#5 - d5 . . |"
+                                "e5 f#5 g5 b5 - g5 e5 a5 | - - - .");
+    const Line chorusTune = tune(horns,
+                                 "b4 . d5 . g5 - f#5 e5 | - - c#5 . a4 - . . |"
+                                 "a4 . c#5 . f#5 - e5 d5 | - - f#5 . b4 - . . |"
+                                 "g4 . b4 . e5 - f#5 g5 | a5 - g5 . e5 - c#5 e5 |"
+                                 "d5 - . a4 d5 . f#5 d5 | - - . .");
 
     const Section intro{4, verseChords, strut, {groove, chops}};
     const Section verse{8, verseChords, strut, {groove, chops, chords, verseTune}};

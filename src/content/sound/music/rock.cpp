@@ -32,17 +32,19 @@ Song fullTank() {
     const Line eighths = riff(bass, "1-1-1-1-1-1-5-1-");
     const Line hook = riff(rhythm, "1-..1-..1-1---1-|..1-..1-1---4-1-");
     const Line held = riff(organ, "c---------------");
-    const Line verseTune = tune(
-        singer,
-        ". e4 a4 a4 - b4 c#5 - | b4 a4 - e4 - - . . | . d4 g4 g4 - a4 b4 - | a4 - f#4 - - - . . |"
-        ". e4 a4 a4 - b4 c#5 - | e5 - c#5 b4 - a4 - - | b4 - d5 b4 - g4 - a4 | - - - .");
-    const Line chorusTune =
-        tune(singer,
-             "f#5 - - e5 - d5 - - | e5 - c#5 - a4 - . a4 | b4 - e5 - e5 - d5 c#5 | c#5 - - . |"
-             "f#5 - - e5 - d5 - f#5 | a5 - - e5 - - c#5 - | d5 - b4 - g4 - b4 d5 | e5 - - -");
+    const Line verseTune = tune(singer,
+                                ". e4 a4 a4 - b4 c#5 - | b4 a4 - e4 - - . . |"
+                                ". d4 g4 g4 - a4 b4 - | a4 - f#4 - - - . . |"
+                                ". e4 a4 a4 - b4 c#5 - | e5 - c#5 b4 - a4 - - |"
+                                "b4 - d5 b4 - g4 - a4 | - - - .");
+    const Line chorusTune = tune(singer,
+                                 "f#5 - - e5 - d5 - - | e5 - c#5 - a4 - . a4 |"
+                                 "b4 - e5 - e5 - d5 c#5 | c#5 - - . |"
+                                 "f#5 - - e5 - d5 - f#5 | a5 - - e5 - - c#5 - |"
+                                 "d5 - b4 - g4 - b4 d5 | e5 - - -");
     const Line soloTune = tune(soloist,
-                               "a5 - f#5 e5 f#5 - c#5 e5 | f#5 a5 b5 - a5 f#5 d5 - | e5 c#5 e5 a5 "
-                               "- b5 c#6 - | b5 - - g#5 - e5 f#5 g#5");
+                               "a5 - f#5 e5 f#5 - c#5 e5 | f#5 a5 b5 - a5 f#5 d5 - |"
+                               "e5 c#5 e5 a5 - b5 c#6 - | b5 - - g#5 - e5 f#5 g#5");
 
     const Section intro{4, verseChords, stomp, {hook}};
     const Section verse{8, verseChords, backbeat, {eighths, hook, verseTune}};
@@ -69,14 +71,16 @@ Song gravel() {
     const auto hookText = "1--1--3-4---3-1-|1--1--7-5-4-3---";
     const Line walking = riff(bass, "1-----1-1---5-8-");
     const Line arpeggio = riff(picking, "1-5-8-T---8-5-8-");
-    const Line verseTune =
-        tune(singer,
-             "b4 - - a4 g4 - e4 - | g4 - a4 b4 - - . . | a4 - - f#4 d4 - f#4 a4 | e4 - - . |"
-             "b4 - - d5 e5 - b4 - | d5 - b4 g4 - - . g4 | a4 - f#4 a4 - d5 - c#5 | - - - .");
-    const Line chorusTune =
-        tune(singer,
-             "e5 - e5 - g5 - e5 d5 | - - b4 - d5 - . . | f#5 - f#5 - a5 - f#5 e5 | - - - . |"
-             "e5 - g5 - c6 - b5 a5 | b5 - g5 - d5 - g5 - | f#5 - - d#5 - - f#5 - | b5 - - -");
+    const Line verseTune = tune(singer,
+                                "b4 - - a4 g4 - e4 - | g4 - a4 b4 - - . . |"
+                                "a4 - - f#4 d4 - f#4 a4 | e4 - - . |"
+                                "b4 - - d5 e5 - b4 - | d5 - b4 g4 - - . g4 |"
+                                "a4 - f#4 a4 - d5 - c#5 | - - - .");
+    const Line chorusTune = tune(singer,
+                                 "e5 - e5 - g5 - e5 d5 | - - b4 - d5 - . . |"
+                                 "f#5 - f#5 - a5 - f#5 e5 | - - - . |"
+                                 "e5 - g5 - c6 - b5 a5 | b5 - g5 - d5 - g5 - |"
+                                 "f#5 - - d#5 - - f#5 - | b5 - - -");
 
     const Section hook{4, "Em", backbeat, {riff(bass, hookText), riff(rhythm, hookText)}};
     const Section verse{8, "Em G D A", backbeat, {walking, arpeggio, verseTune}};

@@ -24,13 +24,14 @@ Song menuTheme() {
     const Line chords = riff(keys, "c-----c-------..");
     const Line wash =
         riff({.program = warmPad, .level = -8, .lowest = 59, .reverb = 0.8f}, "c---------------");
-    const Line verseTune =
-        tune(guitar,
-             ". b3 e4 g4 b4 - a4 g4 | e4 - - . | . a3 c4 e4 g4 - e4 d4 | f#4 - - . |"
-             ". b3 e4 g4 b4 - d5 b4 | c5 - b4 g4 - - e4 - | a4 - g4 e4 - c4 e4 - | d4 - - .");
+    const Line verseTune = tune(guitar,
+                                ". b3 e4 g4 b4 - a4 g4 | e4 - - . |"
+                                ". a3 c4 e4 g4 - e4 d4 | f#4 - - . |"
+                                ". b3 e4 g4 b4 - d5 b4 | c5 - b4 g4 - - e4 - |"
+                                "a4 - g4 e4 - c4 e4 - | d4 - - .");
     const Line chorusTune = tune(bells,
-                                 "e5 - g5 b5 | a5 - - f#5 - - d5 - | d5 - g5 b5 | g5 - e5 - | c5 - "
-                                 "e5 a5 | g5 - - e5 - - c5 - | f#5 - a5 f#5 | d#5 - b4 -");
+                                 "e5 - g5 b5 | a5 - - f#5 - - d5 - | d5 - g5 b5 | g5 - e5 - |"
+                                 "c5 - e5 a5 | g5 - - e5 - - c5 - | f#5 - a5 f#5 | d#5 - b4 -");
 
     const Section vamp{4, verseChords, cruise, {low, chords}};
     const Section verse{8, verseChords, cruise, {low, chords, verseTune}};

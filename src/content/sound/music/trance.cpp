@@ -52,15 +52,16 @@ Song northernLights() {
             .chords = "F#m D A E F#m D Bm C#m",
             .bassLine = "..1-",
             .arpeggioLine = "158T85158T851585",
-            .quietTune = "c#5 - - f#5 - - a5 - | a5 - f#5 - | e5 - - a5 - - c#6 - | b5 - g#5 - | "
+            .quietTune = "c#5 - - f#5 - - a5 - | a5 - f#5 - | e5 - - a5 - - c#6 - | b5 - g#5 - |"
                          "a5 - - f#5 - - c#5 - | d5 - f#5 a5 | b5 - - f#5 - - d5 - | e5 - g#5 -",
-            .peakTune =
-                "c#5 - . c#5 - . f#5 - . f#5 - . a5 - g#5 - | a5 - . a5 - . a5 - f#5 - . f#5 - . "
-                "d5 - |"
-                "e5 - . e5 - . a5 - . a5 - . c#6 - a5 - | b5 - . b5 - . b5 - g#5 - . g#5 - . e5 - |"
-                "a5 - . a5 - . f#5 - . f#5 - . c#5 - f#5 - | d5 - . d5 - . d5 - f#5 - . f#5 a5 - . "
-                ". |"
-                "b5 - . b5 - . f#5 - . f#5 - . d5 - f#5 - | e5 - . e5 - . e5 - g#5 - - - - - . .",
+            .peakTune = "c#5 - . c#5 - . f#5 - . f#5 - . a5 - g#5 - |"
+                        "a5 - . a5 - . a5 - f#5 - . f#5 - . d5 - |"
+                        "e5 - . e5 - . a5 - . a5 - . c#6 - a5 - |"
+                        "b5 - . b5 - . b5 - g#5 - . g#5 - . e5 - |"
+                        "a5 - . a5 - . f#5 - . f#5 - . c#5 - f#5 - |"
+                        "d5 - . d5 - . d5 - f#5 - . f#5 a5 - . . |"
+                        "b5 - . b5 - . f#5 - . f#5 - . d5 - f#5 - |"
+                        "e5 - . e5 - . e5 - g#5 - - - - - . .",
             .lastChord = "F#m",
         })};
 }
@@ -71,12 +72,12 @@ Song lastExit() {
                 .chords = "Gm Gm Eb F Cm Eb Bb D",
                 .bassLine = ".111.111.111.181",
                 .arpeggioLine = "8.58.5T.8.58.535",
-                .quietTune = "d5 - bb4 d5 | g5 - - - | g5 - f5 eb5 | c5 - - - | eb5 - g5 c6 | bb5 "
-                             "- g5 - | f5 - d5 f5 | f#5 - a5 -",
-                .peakTune = "d5 g4 d5 g4 bb4 g4 d5 f5 | g5 - d5 g5 - d5 bb5 a5 | g5 bb4 g5 bb4 f5 "
-                            "bb4 eb5 d5 | c5 - f5 c5 - f5 a5 f5 |"
-                            "eb5 c5 eb5 c5 g5 c5 c6 g5 | bb5 - g5 bb5 - g5 eb6 bb5 | d6 f5 d6 f5 "
-                            "bb5 f5 d6 c6 | a5 - f#5 a5 - f#5 d5 .",
+                .quietTune = "d5 - bb4 d5 | g5 - - - | g5 - f5 eb5 | c5 - - - |"
+                             "eb5 - g5 c6 | bb5 - g5 - | f5 - d5 f5 | f#5 - a5 -",
+                .peakTune = "d5 g4 d5 g4 bb4 g4 d5 f5 | g5 - d5 g5 - d5 bb5 a5 |"
+                            "g5 bb4 g5 bb4 f5 bb4 eb5 d5 | c5 - f5 c5 - f5 a5 f5 |"
+                            "eb5 c5 eb5 c5 g5 c5 c6 g5 | bb5 - g5 bb5 - g5 eb6 bb5 |"
+                            "d6 f5 d6 f5 bb5 f5 d6 c6 | a5 - f#5 a5 - f#5 d5 .",
                 .lastChord = "Gm",
             })};
 }

@@ -13,12 +13,13 @@ constexpr Cylinder kCylinders[] = {{1, 0}, {0.74f, 0.03}, {0.92f, -0.015}, {0.66
 
 /// One firing: the exhaust's resonances and the rush of gas. Load (0..1) makes it harder and
 /// brighter.
+/// The resonances alternate in sign, or they would cancel the harmonics that lie between them.
 Wave firing(Dice& dice, float load) {
     return Wave(0.08)
         .add(ring(105, 0.011))
-        .add(ring(235 * dice(0.98f, 1.02f), 0.009), 0.65 + 0.2 * load)
-        .add(ring(430 * dice(0.96f, 1.04f), 0.006), 0.25 + 0.4 * load)
-        .add(ring(790 * dice(0.94f, 1.06f), 0.004), 0.08 + 0.3 * load)
+        .add(ring(235 * dice(0.98f, 1.02f), 0.009), -0.5 - 0.2 * load)
+        .add(ring(430 * dice(0.96f, 1.04f), 0.006), 0.3 + 0.4 * load)
+        .add(ring(790 * dice(0.94f, 1.06f), 0.004), -0.12 - 0.3 * load)
         .add(burst(dice, 1400, 0.8f, 0.003), 0.12 + 0.4 * load)
         .add(burst(dice, 3600, 3, 0.0008), 0.09, 0.005);  // the tappet
 }
