@@ -1,0 +1,123 @@
+#pragma once
+
+// The builder of each design in the catalogue.
+
+#include "content/art/scenery/mason.h"
+
+namespace tamrin::scenery {
+
+class Gardener;
+
+void panelFlats(Mason& m);
+void brickFlats(Mason& m);
+void towerFlats(Mason& m);
+void townHouse(Mason& m);
+void shop(Mason& m);
+void shopHouse(Mason& m);
+void supermarket(Mason& m);
+void kiosk(Mason& m);
+void cafe(Mason& m);
+void hospital(Mason& m);
+void bank(Mason& m);
+void policeStation(Mason& m);
+void townHall(Mason& m);
+void church(Mason& m);
+void school(Mason& m);
+void club(Mason& m);
+void works(Mason& m);
+void chimney(Mason& m);
+void warehouse(Mason& m);
+void hangar(Mason& m);
+void garages(Mason& m);
+void fillingStation(Mason& m);
+void repairShop(Mason& m);
+void depot(Mason& m);
+void sawmill(Mason& m);
+void silo(Mason& m);
+void fuelTank(Mason& m);
+void waterTower(Mason& m);
+void radioMast(Mason& m);
+void villageHouse(Mason& m);
+void logHouse(Mason& m);
+void cottage(Mason& m);
+void cabin(Mason& m);
+void shed(Mason& m);
+void barn(Mason& m);
+void chapel(Mason& m);
+void windmill(Mason& m);
+void ruin(Mason& m);
+void lookoutTower(Mason& m);
+void gazebo(Mason& m);
+void well(Mason& m);
+void tent(Mason& m);
+void siteHut(Mason& m);
+void busStop(Mason& m);
+void policePost(Mason& m);
+void grandstand(Mason& m);
+void controlTower(Mason& m);
+void birch(Gardener& g);
+void oak(Gardener& g);
+void poplar(Gardener& g);
+void pine(Gardener& g);
+void spruce(Gardener& g);
+void appleTree(Gardener& g);
+void deadTree(Gardener& g);
+void bush(Gardener& g);
+void reeds(Gardener& g);
+void grassTuft(Gardener& g);
+void flowers(Gardener& g);
+void stump(Gardener& g);
+void rock(Gardener& g);
+void boulder(Gardener& g);
+void streetLamp(Mason& m);
+void parkLamp(Mason& m);
+void floodlight(Mason& m);
+void roadSign(Mason& m);
+void trafficLight(Mason& m);
+void powerPole(Mason& m);
+void billboard(Mason& m);
+void bench(Mason& m);
+void bin(Mason& m);
+void dumpster(Mason& m);
+void flowerBed(Mason& m);
+void swing(Mason& m);
+void flag(Mason& m);
+void monument(Mason& m);
+void fountain(Mason& m);
+void picketFence(Mason& m);
+void plankFence(Mason& m);
+void railFence(Mason& m);
+void concreteFence(Mason& m);
+void ironFence(Mason& m);
+void hedge(Mason& m);
+void guardRail(Mason& m);
+void concreteBarrier(Mason& m);
+void raceBarrier(Mason& m);
+void sponsorBoard(Mason& m);
+void roadBarrier(Mason& m);
+void cone(Mason& m);
+void tyreStack(Mason& m);
+void chevron(Mason& m);
+void gantry(Mason& m);
+void ramp(Mason& m);
+void container(Mason& m);
+void crate(Mason& m);
+void barrel(Mason& m);
+void pallets(Mason& m);
+void hayBale(Mason& m);
+void haystack(Mason& m);
+void logPile(Mason& m);
+void woodpile(Mason& m);
+void campfire(Mason& m);
+void picnicTable(Mason& m);
+void beehive(Mason& m);
+void snowman(Mason& m);
+void festiveTree(Mason& m);
+void pier(Mason& m);
+void boat(Mason& m);
+void tunnelPortal(Mason& m);
+void repairPickup(Mason& m);
+void book(Mason& m);
+void puzzlePiece(Mason& m);
+
+}  // namespace tamrin::scenery

@@ -1,0 +1,83 @@
+// What marks out a course.
+#include "content/art/scenery/designs.h"
+#include "content/art/scenery/parts.h"
+
+namespace tamrin::scenery {
+
+void roadBarrier(Mason& m) {
+    constexpr int kStripes = 5;
+    for (const float x : {-0.85f, 0.85f})
+        for (const float z : {-0.3f, 0.3f}) m.beam({x, 0, z}, {x, 1, 0}, 0.06f, kDarkSteel);
+    for (int i = 0; i < kStripes; ++i)
+        m.box({0.4f, 0.14f, 0.4f * float(i - 2), 0}, 0.72f, 1.02f, i % 2 ? kTrim : kSignalRed);
+    m.solid({2, 0.5f}, 1, 0);
+}
+
+void cone(Mason& m) {
+    const Coat orange = paint(0xff6a1a);
+    m.box({0.42f, 0.42f}, 0, 0.04f, paint(0xc84c10));
+    m.turned({}, {{0.17f, 0.04f}, {0.115f, 0.32f}}, 7, orange);
+    m.turned({}, {{0.115f, 0.32f}, {0.08f, 0.5f}}, 7, kTrim);
+    m.turned({}, {{0.08f, 0.5f}, {0.025f, 0.74f}}, 7, orange);
+    m.solid({0.34f, 0.34f}, 0.74f, 0);
+}
+
+void tyreStack(Mason& m) {
+    const Coat rubber = paint(0x2c2e32), painted = m.pick({kSignalRed, kTrim, kGold});
+    for (int tyre = 0; tyre < 3; ++tyre)
+        m.turned({0, 0.3f * float(tyre), 0}, {{0.37f, 0}, {0.46f, 0.15f}, {0.37f, 0.3f}}, 7,
+                 tyre == 1 ? rubber : painted);
+    m.turned({}, {{0.37f, 0.9f}, {0, 0.78f}}, 7, rubber);
+    m.solid({0.8f, 0.8f}, 0.9f, 0);
+}
+
+void chevron(Mason& m) {
+    const float side = m.variant() % 2 ? -1.0f : 1.0f, w = 0.9f * side;
+    for (const float x : {-0.65f, 0.65f}) m.post(x, -0.06f, 1.8f, 0.08f, kSteel);
+    m.cutOut(Picture::Chevron, {w, 0.9f, 0}, {-w, 0.9f, 0}, {-w, 1.9f, 0}, {w, 1.9f, 0}, 0xffffff);
+    m.solid({1.5f, 0.15f}, 1.9f, 0);
+}
+
+void gantry(Mason& m) {
+    constexpr float kLeg = 8.45f;
+    for (const float x : {-kLeg, kLeg}) {
+        m.at({x, 0, 0}, 0, [&] { trestle(m, 0.7f, 0.7f, 0.6f, 7.6f, 6, paint(0xdfe4e8)); });
+        m.box({1, 1, x, 0}, -kFoundationDepth, 0.7f, kSignalRed);
+        m.solid({0.9f, 0.9f, x, 0}, 7.6f);
+    }
+    m.box({2 * kLeg - 0.8f, 0.5f}, 5.5f, 7.6f, kDarkSteel);
+    for (const float heading : {0.0f, 180.0f})
+        m.at({}, heading, [&] {
+            m.picture(Picture::Banner, {0, 6.55f, 0.25f}, {15.8f, 1.95f}, m.variant());
+        });
+}
+
+void ramp(Mason& m) {
+    constexpr float kHalf = 2.5f, kRun = 4, kRise = 1.6f;
+    m.face({-kHalf, 0, -kRun}, {kHalf, 0, -kRun}, {kHalf, kRise, kRun}, {-kHalf, kRise, kRun},
+           {Strip::Siding, 0xd2a868});
+    m.panel(0, kRun, 2 * kHalf, -0.5f, kRise, kWeatheredPlanks);
+    m.face({kHalf, -0.5f, -kRun}, {kHalf, -0.5f, kRun}, {kHalf, kRise, kRun}, {kHalf, 0, -kRun},
+           kWeatheredPlanks);
+    m.face({-kHalf, -0.5f, kRun}, {-kHalf, -0.5f, -kRun}, {-kHalf, 0, -kRun}, {-kHalf, kRise, kRun},
+           kWeatheredPlanks);
+    for (const float x : {-kHalf, kHalf}) m.beam({x, 0, -kRun}, {x, kRise, kRun}, 0.16f, kGold);
+    m.slope({0, 0, -kRun}, {0, kRise, kRun}, 2 * kHalf);
+}
+
+void tunnelPortal(Mason& m) {
+    constexpr float kHalf = 6, kHeight = 7;
+    for (const float side : {-1.0f, 1.0f}) {
+        const Plan pier{4, 2, side * (kHalf + 2), 0};
+        m.box(pier, -kFoundationDepth, kHeight, kPlinth);
+        m.solid(pier, kHeight);
+        m.slab({{side * kHalf, kHeight - 2},
+                {side * kHalf, kHeight},
+                {side * (kHalf - 2.5f), kHeight}},
+               0, 2, kConcrete);
+    }
+    m.box({20, 2}, kHeight, kHeight + 3, kPlinth);
+    cornice(m, {20, 2}, kHeight + 3, kConcrete);
+}
+
+}  // namespace tamrin::scenery
