@@ -23,7 +23,7 @@ public:
     std::optional<unsigned> find(const ClipPtr& clip) const;
 
 private:
-    std::map<ClipPtr, std::future<std::vector<float>>> making_;
+    std::map<ClipPtr, std::future<unsigned>> making_;
     std::map<ClipPtr, unsigned> made_;
 };
 
