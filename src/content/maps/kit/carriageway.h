@@ -1,0 +1,29 @@
+#pragma once
+
+#include "content/maps/kit/surfaces.h"
+
+namespace tamrin {
+
+/// The surface of one link, as it is meshed: straight between cross-sections.
+class Carriageway {
+  public:
+    Carriageway(const MapPlan& plan, const RoadLink& roadLink);
+
+    /// `offset` metres to the right of the centre line.
+    Vec3 at(float along, float offset) const;
+
+    const RoadLink& link;
+    const RoadStandard& standard;
+    std::vector<float> sections; ///< distances along the link
+
+  private:
+    Vec3 onSection(float along, float offset) const;
+
+    const MapPlan& plan_;
+};
+
+/// Lines, crossings and stop lines.
+void paintMarkings(Surfaces& surfaces, const Carriageway& way);
+void paintBays(Surfaces& surfaces, const Yard& yard);
+
+} // namespace tamrin

@@ -1,0 +1,218 @@
+#include "content/maps/kit/map_builder.h"
+
+#include "content/art/kit/mesh_builder.h"
+#include "content/art/vehicles/vehicles.h"
+#include "content/maps/kit/planning.h"
+#include "content/maps/kit/surfaces.h"
+#include "content/weather/weather.h"
+#include "platform/navigation/navigation.h"
+#include "platform/physics/collider.h"
+#include "platform/render/static_batch.h"
+#include "world/weather/water.h"
+
+namespace tamrin {
+
+struct MapAssets {
+    std::shared_ptr<const TerrainData> terrain;
+    std::vector<std::pair<Look, MeshPtr>> surfaces;
+    MeshPtr clutter; ///< the collision shapes of fences and small things
+    MeshPtr trunks;
+    MeshPtr tracks; ///< unpaved roads, for navigation
+};
+
+namespace {
+
+/// Trees that are not drawn are not in the way either.
+class TrunksFollowFoliage : public Component {
+  public:
+    WIRE(Terrain, terrain);
+    WIRE(Object, trunks);
+
+    void onFrame() override { setShown(trunks, terrain->drawTreesAndFoliage); }
+};
+
+const SceneryModel& modelOf(const Placement& thing, const MapPlan& plan) { return sceneryModel(thing.kind, thing.variant, plan.layout.snowy); }
+
+void appendBox(Mesh& mesh, const Mat4& unitCubeToWorld) {
+    constexpr std::uint32_t kWallsAndTop[]{0, 2, 3, 0, 3, 1, 5, 7, 6, 5, 6, 4, 4, 6, 2, 4, 2, 0, 1, 3, 7, 1, 7, 5, 2, 6, 7, 2, 7, 3};
+    for (const std::uint32_t corner : kWallsAndTop) mesh.indices.push_back(corner + std::uint32_t(mesh.vertices.size()));
+    for (int corner = 0; corner < 8; ++corner)
+        mesh.vertices.push_back({unitCubeToWorld * Vec4(Vec3(corner & 1, corner >> 1 & 1, corner >> 2) - 0.5f, 1)});
+}
+
+void appendColliders(Mesh& mesh, const Placement& thing, const SceneryModel& model) {
+    for (const SceneryModel::Box& box : model.colliders) appendBox(mesh, thing.matrix() * transformOf(box.centre, box.rotation, box.size));
+}
+
+/// Three walls are enough to stop a car, and there are tens of thousands of trees.
+void appendTrunk(Mesh& mesh, const Placement& tree, float radius) {
+    const auto first = std::uint32_t(mesh.vertices.size());
+    for (std::uint32_t side = 0; side < 3; ++side) {
+        mesh.vertices.push_back({tree.position + atHeight(directionOf(120.f * float(side)) * radius * 1.4f * tree.scale.x, -0.5f)});
+        mesh.indices.insert(mesh.indices.end(), {first + side, first + (side + 1) % 3, first + 3});
+    }
+    mesh.vertices.push_back({tree.position + kUp * 12.f});
+}
+
+Mesh tracksOf(const MapPlan& plan) {
+    MeshBuilder mesh;
+    for (const RoadLink& link : plan.roads.links) {
+        if (standardOf(link.kind).paved) continue;
+        const float width = standardOf(link.kind).outerWidth();
+        const auto at = [&](size_t n, float offset) { return atHeight(link.line.beside(link.line.alongAt(n), offset), link.line.points()[n].y); };
+        for (size_t n = 1; n < link.line.size(); ++n) mesh.quad(at(n - 1, -width), at(n, -width), at(n, width), at(n - 1, width));
+    }
+    for (const Yard& yard : plan.yards) {
+        const auto at = [&](float x, float y) { return atHeight(yard.plot.toWorld(yard.plot.size * Vec2(x, y) / 2.f), yard.height); };
+        if (yard.surface >= Surface::Dirt) mesh.quad(at(-1, -1), at(-1, 1), at(1, 1), at(1, -1));
+    }
+    return mesh.build();
+}
+
+MapAssets makeAssets(const MapPlan& plan) {
+    MapAssets assets;
+    TerrainData terrain = terrainOf(plan);
+    terrain.grass = groundMaterials().GRAAZ_MAT;
+    terrain.grassSheen = groundMaterials().GRASS_COLOR;
+    assets.terrain = std::make_shared<const TerrainData>(std::move(terrain));
+
+    Surfaces surfaces(plan);
+    paveRoads(surfaces);
+    raiseStructures(surfaces);
+    pourWater(surfaces);
+    for (auto& [key, mesh] : surfaces.meshes) assets.surfaces.emplace_back(key.look, shareMesh(std::move(mesh)));
+
+    Mesh clutter, trunks;
+    for (const Placement& thing : plan.things)
+        if (!isBuilding(thing.kind)) appendColliders(clutter, thing, modelOf(thing, plan));
+    for (const Placement& plant : plan.plants) {
+        const SceneryModel& model = modelOf(plant, plan);
+        if (planning::beyondEdge(plan.layout, planOf(plant.position)) > kEdgeMargin) continue;
+        if (model.trunkRadius > 0) appendTrunk(trunks, plant, model.trunkRadius);
+        else appendColliders(trunks, plant, model);
+    }
+    assets.clutter = shareMesh(std::move(clutter));
+    assets.trunks = shareMesh(std::move(trunks));
+    assets.tracks = shareMesh(tracksOf(plan));
+    return assets;
+}
+
+/// The terrain holds two materials that belong to the running engine, so a new engine needs its own.
+const MapAssets& assetsOf(const MapPlan& plan) {
+    if (!plan.assets) plan.assets = std::make_shared<const MapAssets>(makeAssets(plan));
+    if (plan.assets->terrain->grass != groundMaterials().GRAAZ_MAT) {
+        MapAssets assets = *plan.assets;
+        auto terrain = std::make_shared<TerrainData>(*assets.terrain);
+        terrain->grass = groundMaterials().GRAAZ_MAT;
+        terrain->grassSheen = groundMaterials().GRASS_COLOR;
+        assets.terrain = terrain;
+        plan.assets = std::make_shared<const MapAssets>(std::move(assets));
+    }
+    return *plan.assets;
+}
+
+void addGround(Object& parent, const MapPlan& plan, const MapAssets& assets) {
+    Object& ground = parent.addChild("terrain", atHeight(plan.heights.origin, plan.layout.terrainOriginY));
+    Terrain& terrain = ground.add<Terrain>(assets.terrain);
+    ground.add<TerrainCollider>(assets.terrain).material = terrainPhysicMaterial();
+
+    Object& trunks = parent.addChild("trunks");
+    if (!assets.trunks->indices.empty()) trunks.add<MeshCollider>(assets.trunks);
+    auto& follower = ground.add<TrunksFollowFoliage>();
+    follower.terrain = terrain;
+    follower.trunks = trunks;
+}
+
+void addSurfaces(Object& parent, const MapPlan& plan, const MapAssets& assets) {
+    constexpr float kKerbDistance = 130, kPaintDistance = 170;
+    const MaterialPtr road = materialOf(Look::Asphalt, plan.layout.snowy);
+    for (const auto& [look, mesh] : assets.surfaces) {
+        Object& piece = parent.addChild(look == Look::Asphalt ? "road" : look == Look::Water ? "water" : "surface");
+        if (look == Look::Water) {
+            addWater(piece, mesh);
+            continue;
+        }
+        auto& renderer = piece.add<MeshRenderer>(mesh, look == Look::Asphalt ? road : materialOf(look, plan.layout.snowy));
+        renderer.castsShadow = look == Look::Concrete;
+        if (look == Look::Kerb || look == Look::Markings) renderer.drawDistance = look == Look::Kerb ? kKerbDistance : kPaintDistance;
+        if (look < Look::Markings) piece.add<MeshCollider>(mesh);
+        if (look == Look::Asphalt || look == Look::Paving || look == Look::Gravel) addNavigableSurface(mesh);
+    }
+    addNavigableSurface(assets.tracks);
+}
+
+/// Small things vanish sooner.
+BatchOptions batchingOf(const SceneryModel& model) {
+    return {.drawDistance = model.size.y < 1.4f ? 80 : model.size.y < 3 ? 130 : 1e9f};
+}
+
+void addThings(Object& parent, StaticBatch& batch, const MapPlan& plan, const std::vector<Placement>& things, bool ownColliders) {
+    for (const Placement& thing : things) {
+        const SceneryModel& model = modelOf(thing, plan);
+        addToBatch(batch, model, thing.matrix(), batchingOf(model));
+        if (ownColliders || isBuilding(thing.kind))
+            addColliders(parent.addChild(isBuilding(thing.kind) ? "building" : "furniture", thing.position, yaw(thing.heading)), model);
+    }
+}
+
+void addParkedCars(Object& parent, StaticBatch& batch, const MapPlan& plan) {
+    constexpr float kDrawDistance = 90;
+    Random random(plan.layout.seed);
+    for (const Plot& bay : plan.parkedCars) {
+        const Vehicle vehicle = random.pick(kSmallVehicles);
+        const ParkedVehicle car = parkedVehicle(vehicle);
+        Object& object = parent.addChild("parked car", plan.ground(bay.centre) + kUp * (kPavingLift + 0.02f), yaw(bay.heading));
+        batch.add(car.body, car.bodyMaterial, object.worldMatrix(), {.drawDistance = kDrawDistance, .tint = random.pick(vehicleColors())});
+        batch.add(car.trim, car.trimMaterial, object.worldMatrix(), {.drawDistance = kDrawDistance});
+        object.add<BoxCollider>(vehicleSize(vehicle).size, vehicleSize(vehicle).centre);
+    }
+}
+
+void addLamps(Object& parent, const MapPlan& plan) {
+    LampField& field = addStreetLamps(parent);
+    for (const std::vector<Placement>* things : {&plan.things, &plan.roadside}) {
+        for (const Placement& thing : *things) {
+            const std::optional<Vec3>& bulb = modelOf(thing, plan).lamp;
+            if (bulb) field.lamps.push_back({.position = thing.matrix() * Vec4(*bulb, 1), .radius = clamp(bulb->y * 1.7f, 6, 16)});
+        }
+    }
+}
+
+void addEdgeWalls(Object& parent, const MapLayout& layout) {
+    constexpr float kThickness = 20, kHeight = 600;
+    const Vec2 centre = (layout.low + layout.high) / 2.f, inner = layout.high - layout.low + 2 * kEdgeMargin;
+    for (const Vec2 out : {Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}}) {
+        const Vec2 size = glm::mix(inner + 2 * kThickness, Vec2(kThickness), glm::abs(out));
+        parent.addChild("edge", atHeight(centre + out * (inner + kThickness) / 2.f, layout.baseHeight)).add<BoxCollider>(atHeight(size, kHeight));
+    }
+}
+
+void addDirtZones(Object& parent, const MapPlan& plan) {
+    for (const Mud& mud : plan.layout.mud) {
+        Object& zone = parent.addChild("mud", plan.ground(mud.at));
+        zone.add<SphereCollider>(mud.radius * 0.85f).setTrigger(true);
+        zone.add<DIRT_ZONE>();
+    }
+}
+
+} // namespace
+
+void buildMap(Object& parent, const MapPlan& plan, const MapOptions& options) {
+    const MapAssets& assets = assetsOf(plan);
+    addGround(parent, plan, assets);
+    addSurfaces(parent, plan, assets);
+
+    Object& scenery = parent.addChild("scenery");
+    StaticBatch& batch = scenery.add<StaticBatch>();
+    scenery.add<MeshCollider>(assets.clutter);
+    addThings(scenery, batch, plan, plan.things, false);
+    if (options.fixedRoadside) addThings(scenery, batch, plan, plan.roadside, true);
+    addParkedCars(scenery, batch, plan);
+    addSignposts(scenery, plan);
+
+    addLamps(parent, plan);
+    addEdgeWalls(parent, plan.layout);
+    addDirtZones(parent, plan);
+}
+
+} // namespace tamrin
