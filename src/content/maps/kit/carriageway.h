@@ -6,7 +6,7 @@ namespace tamrin {
 
 /// The surface of one link, as it is meshed: straight between cross-sections.
 class Carriageway {
-  public:
+public:
     Carriageway(const MapPlan& plan, const RoadLink& roadLink);
 
     /// `offset` metres to the right of the centre line.
@@ -14,9 +14,9 @@ class Carriageway {
 
     const RoadLink& link;
     const RoadStandard& standard;
-    std::vector<float> sections; ///< distances along the link
+    std::vector<float> sections;  ///< distances along the link
 
-  private:
+private:
     Vec3 onSection(float along, float offset) const;
 
     const MapPlan& plan_;
@@ -26,4 +26,4 @@ class Carriageway {
 void paintMarkings(Surfaces& surfaces, const Carriageway& way);
 void paintBays(Surfaces& surfaces, const Yard& yard);
 
-} // namespace tamrin
+}  // namespace tamrin

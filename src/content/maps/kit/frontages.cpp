@@ -6,14 +6,16 @@
 namespace tamrin::planning {
 namespace {
 
-constexpr float kSearchStep = 3; // metres along the road between tries
+constexpr float kSearchStep = 3;  // metres along the road between tries
 constexpr float kBackGarden = 17;
 
 /// One side of the way between two points.
 class Roadside {
-  public:
+public:
     Roadside(const MapPlan& plan, Vec2 from, Vec2 to, float sign)
-        : roads_(plan.roads), line_(roads_.lineOf(roads_.route(from, to), Lane::Centre)), sign_(sign) {}
+        : roads_(plan.roads),
+          line_(roads_.lineOf(roads_.route(from, to), Lane::Centre)),
+          sign_(sign) {}
 
     float length() const { return line_.length(); }
     /// `offset` metres beyond the pavement or shoulder.
@@ -22,12 +24,15 @@ class Roadside {
         const float width = std::max(widthAt(along - 6), widthAt(along + 6));
         return line_.beside(along, sign_ * (width + offset));
     }
-    float facingRoad(float along) const { return headingOf(rightOf(line_.directionAt(along)) * -sign_); }
+    float facingRoad(float along) const {
+        return headingOf(rightOf(line_.directionAt(along)) * -sign_);
+    }
     float alongRoad(float along) const { return headingOf(line_.directionAt(along)); }
 
-  private:
+private:
     float widthAt(float along) const {
-        return standardOf(roads_.links[size_t(roads_.nearest(planOf(line_.at(along))).link)].kind).outerWidth();
+        return standardOf(roads_.links[size_t(roads_.nearest(planOf(line_.at(along))).link)].kind)
+            .outerWidth();
     }
 
     const RoadNetwork& roads_;
@@ -42,9 +47,12 @@ void dressGarden(Site& site, Scenery fence, Vec2 house, const Frontage& row, Ran
     site.patch(Surface::Dirt, {0, house.y / 2 + row.setback / 2}, {2, row.setback});
     site.patch(Surface::Dirt, {hand * side * 0.4f, back + 7}, {side * 0.8f, 9});
     site.tryPut(Scenery::Shed, {-hand * (side - 3), back + 3.5f});
-    site.tryPut(random.pick(std::array{Scenery::Woodpile, Scenery::Well, Scenery::Haystack, Scenery::Beehive}), {hand * (side - 2.5f), -house.y / 2 - 2.5f}, 90);
+    site.tryPut(random.pick(std::array{Scenery::Woodpile, Scenery::Well, Scenery::Haystack,
+                                       Scenery::Beehive}),
+                {hand * (side - 2.5f), -house.y / 2 - 2.5f}, 90);
     site.tryPut(Scenery::AppleTree, {-hand * (side - 3.5f), back + 11});
-    site.tryPut(random.pick(std::array{Scenery::AppleTree, Scenery::Birch, Scenery::Bush}), {hand * (side - 2), front - 2});
+    site.tryPut(random.pick(std::array{Scenery::AppleTree, Scenery::Birch, Scenery::Bush}),
+                {hand * (side - 2), front - 2});
     site.tryPut(Scenery::Bush, {-hand * (side - 2), front - 1.8f});
     if (random.oneIn(2)) site.tryPut(Scenery::Bench, {3, front + 1.2f});
 }
@@ -52,13 +60,16 @@ void dressGarden(Site& site, Scenery fence, Vec2 house, const Frontage& row, Ran
 void dressForecourt(Site& site, Vec2 house, const Frontage& row, Random& random) {
     constexpr float kRoomForGreen = 6, kBlockOfFlats = 30;
     const bool green = row.setback >= kRoomForGreen;
-    site.patch(Surface::Paving, {0, house.y / 2 + row.setback / 2}, {green ? 3.5f : house.x, row.setback + 0.6f});
+    site.patch(Surface::Paving, {0, house.y / 2 + row.setback / 2},
+               {green ? 3.5f : house.x, row.setback + 0.6f});
     if (green) {
         const float y = house.y / 2 + row.setback - 2.2f;
-        const Scenery tree = random.pick(std::array{Scenery::Birch, Scenery::Poplar, Scenery::Birch, Scenery::Oak});
+        const Scenery tree =
+            random.pick(std::array{Scenery::Birch, Scenery::Poplar, Scenery::Birch, Scenery::Oak});
         for (const float hand : {-1.f, 1.f}) {
             site.row(tree, {hand * 7, y}, {hand * house.x / 2, y}, int(house.x / 18));
-            site.row(Scenery::Bush, {hand * 4, house.y / 2 + 1.8f}, {hand * (house.x / 2 - 2), house.y / 2 + 1.8f}, int(house.x / 12));
+            site.row(Scenery::Bush, {hand * 4, house.y / 2 + 1.8f},
+                     {hand * (house.x / 2 - 2), house.y / 2 + 1.8f}, int(house.x / 12));
         }
         site.tryPut(Scenery::Bench, {3, y - 0.5f}, -90);
         site.tryPut(Scenery::FlowerBed, {-4, y});
@@ -71,12 +82,14 @@ void dressForecourt(Site& site, Vec2 house, const Frontage& row, Random& random)
 }
 
 /// Builds the house with its left wall at `along` and returns its width, or 0 if there is no room.
-float tryHouse(MapPlan& plan, const Roadside& side, float along, const Frontage& row, Placement house, Random& random) {
+float tryHouse(MapPlan& plan, const Roadside& side, float along, const Frontage& row,
+               Placement house, Random& random) {
     const Vec2 size = footprintOf(house, plan.layout.snowy).size;
     const float middle = along + size.x / 2;
     if (along + size.x > side.length()) return 0;
     const Plot plot{side.at(middle, row.setback + size.y / 2), size, side.facingRoad(middle)};
-    const Plot grounds = row.garden ? Plot{plot.toWorld({0, -kBackGarden / 2}), size + Vec2(row.gap - 2, kBackGarden), plot.heading}
+    const Plot grounds = row.garden ? Plot{plot.toWorld({0, -kBackGarden / 2}),
+                                           size + Vec2(row.gap - 2, kBackGarden), plot.heading}
                                     : Plot{plot.centre, size + Vec2(2, 0), plot.heading};
     if (!plan.isFree(grounds, row.garden ? LandUse::Field : LandUse::Garden)) return 0;
     house.position = plan.ground(plot.centre);
@@ -89,7 +102,7 @@ float tryHouse(MapPlan& plan, const Roadside& side, float along, const Frontage&
 }
 
 void buildRow(MapPlan& plan, const Roadside& side, const Frontage& row, Random& random) {
-    constexpr int kPatience = 5; // tries before a design gives way to another that may fit
+    constexpr int kPatience = 5;  // tries before a design gives way to another that may fit
     Placement house{};
     int tries = 0;
     for (float along = 0; along < side.length();) {
@@ -104,17 +117,20 @@ void buildRow(MapPlan& plan, const Roadside& side, const Frontage& row, Random& 
 }
 
 void lineSide(MapPlan& plan, const Roadside& side, const Lining& lining, Random& random) {
-    const float step = lining.spacing > 0 ? lining.spacing : sceneryModel(lining.thing, 0, plan.layout.snowy).size.x;
+    const float step = lining.spacing > 0 ? lining.spacing
+                                          : sceneryModel(lining.thing, 0, plan.layout.snowy).size.x;
     for (float along = 0; along + step <= side.length(); along += step) {
         const Vec2 at = side.at(along, lining.offset);
         if (lining.spacing == 0) {
             const Vec2 next = side.at(along + step, lining.offset);
             // Panels face the road, which lies to the left of the way they are set.
             const bool forwards = turnBetween(next - at, directionOf(side.facingRoad(along))) < 0;
-            standPanels(plan, lining.thing, 0, forwards ? at : next, forwards ? next : at, LandUse::Verge);
+            standPanels(plan, lining.thing, 0, forwards ? at : next, forwards ? next : at,
+                        LandUse::Verge);
             continue;
         }
-        Placement thing{lining.thing, anyVariantOf(lining.thing, random), plan.ground(at), side.facingRoad(along)};
+        Placement thing{lining.thing, anyVariantOf(lining.thing, random), plan.ground(at),
+                        side.facingRoad(along)};
         if (lining.thing == Scenery::PowerPole) thing.heading = side.alongRoad(along);
         if (lining.thing == Scenery::Billboard) thing.heading -= 70;
         if (isPlant(lining.thing)) {
@@ -125,22 +141,25 @@ void lineSide(MapPlan& plan, const Roadside& side, const Lining& lining, Random&
     }
 }
 
-} // namespace
+}  // namespace
 
 void buildFrontages(MapPlan& plan, Random& random) {
     for (const Frontage& row : plan.layout.frontages)
-        for (const float sign : signsOf(row.side)) buildRow(plan, {plan, row.from, row.to, sign}, row, random);
+        for (const float sign : signsOf(row.side))
+            buildRow(plan, {plan, row.from, row.to, sign}, row, random);
 }
 
 void lineRoads(MapPlan& plan, Random& random) {
     for (const Lining& lining : plan.layout.linings)
-        for (const float sign : signsOf(lining.side)) lineSide(plan, {plan, lining.from, lining.to, sign}, lining, random);
+        for (const float sign : signsOf(lining.side))
+            lineSide(plan, {plan, lining.from, lining.to, sign}, lining, random);
 }
 
 void fenceEdge(MapPlan& plan) {
     const Vec2 low = plan.layout.low - kEdgeMargin, high = plan.layout.high + kEdgeMargin;
     const Vec2 corners[]{low, {high.x, low.y}, high, {low.x, high.y}, low};
-    for (int n = 0; n < 4; ++n) standPanels(plan, Scenery::RailFence, 0, corners[n], corners[n + 1], LandUse::Clear);
+    for (int n = 0; n < 4; ++n)
+        standPanels(plan, Scenery::RailFence, 0, corners[n], corners[n + 1], LandUse::Clear);
 }
 
-} // namespace tamrin::planning
+}  // namespace tamrin::planning

@@ -7,28 +7,37 @@ namespace {
 using planning::undulation;
 using Weights = std::array<std::uint8_t, TerrainData::kMostLayers>;
 
-constexpr float kPaintStep = 2; // metres
+constexpr float kPaintStep = 2;  // metres
 
 /// One value for the middle of each cell of the terrain's painting.
-template <class T> Raster<T> canvasOf(const MapPlan& plan, T fill) {
-    return {plan.heights.origin + kPaintStep / 2, plan.heights.size() - kPaintStep, kPaintStep, fill};
+template <class T>
+Raster<T> canvasOf(const MapPlan& plan, T fill) {
+    return {plan.heights.origin + kPaintStep / 2, plan.heights.size() - kPaintStep, kPaintStep,
+            fill};
 }
 
 /// 1 well inside an outline and 0 well outside it.
-float inside(float outside, float softness) { return 1 - glm::smoothstep(-softness, softness, outside); }
+float inside(float outside, float softness) {
+    return 1 - glm::smoothstep(-softness, softness, outside);
+}
 
 /// Calls `visit(index, metresOutside)` beside and under a road, but for its bridges.
-template <class T, class Visit> void alongRoad(const Raster<T>& canvas, const RoadLink& link, float halfWidth, float margin, Visit visit) {
+template <class T, class Visit>
+void alongRoad(const Raster<T>& canvas, const RoadLink& link, float halfWidth, float margin,
+               Visit visit) {
     for (size_t n = 0; n < link.line.size(); ++n) {
         const Vec2 centre = planOf(link.line.points()[n]);
         if (link.onBridge(link.line.alongAt(n))) continue;
-        canvas.around(centre, Vec2(halfWidth + margin), [&](Vec2 point, size_t i) { visit(i, glm::distance(point, centre) - halfWidth); });
+        canvas.around(centre, Vec2(halfWidth + margin), [&](Vec2 point, size_t i) {
+            visit(i, glm::distance(point, centre) - halfWidth);
+        });
     }
 }
 
 class Splat {
-  public:
-    explicit Splat(const MapPlan& plan) : weights(canvasOf<Weights>(plan, {0, 255, 0, 0})), plan_(plan) {
+public:
+    explicit Splat(const MapPlan& plan)
+        : weights(canvasOf<Weights>(plan, {0, 255, 0, 0})), plan_(plan) {
         paintLand();
         paintUses();
         paintRoads();
@@ -36,7 +45,7 @@ class Splat {
 
     Raster<Weights> weights;
 
-  private:
+private:
     /// Raises a layer's share to `share`, at the others' cost.
     void paint(size_t i, SplatLayer layer, float share) {
         Weights& cell = weights.values[i];
@@ -51,7 +60,9 @@ class Splat {
         cell[layer] = std::uint8_t(left);
     }
     void paint(const Plot& plot, SplatLayer layer, float share, float softness) {
-        weights.over(plot, softness, [&](Vec2, size_t i, float outside) { paint(i, layer, share * inside(outside, softness)); });
+        weights.over(plot, softness, [&](Vec2, size_t i, float outside) {
+            paint(i, layer, share * inside(outside, softness));
+        });
     }
     /// Trodden ground: in winter, where the sand is ice, it is packed snow.
     SplatLayer bare() const { return plan_.layout.snowy ? kGravelLayer : kSandLayer; }
@@ -59,34 +70,50 @@ class Splat {
     void paintLand() {
         const Raster<float>& heights = plan_.heights;
         const unsigned seed = plan_.layout.seed;
-        heights.around(heights.origin + heights.size() / 2.f, heights.size() / 2.f - heights.step, [&](Vec2 corner, size_t k) {
-            const Vec2 rise = Vec2{heights.values[k + 1], heights.values[k + heights.columns]} - heights.values[k];
-            const float steepness = glm::length(rise) / heights.step;
-            const Shore& shore = plan_.shores.values[k];
-            if (steepness < 0.5f && shore.distance > 10) return;
-            weights.around(corner, Vec2(heights.step / 2), [&](Vec2 point, size_t i) {
-                const float ragged = undulation(point, 9, seed), above = plan_.groundHeight(point) - shore.level;
-                paint(i, kRockLayer, glm::smoothstep(0.55f, 0.9f, steepness + 0.1f * ragged));
-                if (shore.distance > 10) return;
-                paint(i, shore.frozen ? kSandLayer : bare(), shore.frozen ? inside(above - 0.06f, 0.05f) : inside(above - 0.35f - 0.25f * ragged, 0.25f));
+        heights.around(
+            heights.origin + heights.size() / 2.f, heights.size() / 2.f - heights.step,
+            [&](Vec2 corner, size_t k) {
+                const Vec2 rise = Vec2{heights.values[k + 1], heights.values[k + heights.columns]} -
+                                  heights.values[k];
+                const float steepness = glm::length(rise) / heights.step;
+                const Shore& shore = plan_.shores.values[k];
+                if (steepness < 0.5f && shore.distance > 10) return;
+                weights.around(corner, Vec2(heights.step / 2), [&](Vec2 point, size_t i) {
+                    const float ragged = undulation(point, 9, seed),
+                                above = plan_.groundHeight(point) - shore.level;
+                    paint(i, kRockLayer, glm::smoothstep(0.55f, 0.9f, steepness + 0.1f * ragged));
+                    if (shore.distance > 10) return;
+                    paint(i, shore.frozen ? kSandLayer : bare(),
+                          shore.frozen ? inside(above - 0.06f, 0.05f)
+                                       : inside(above - 0.35f - 0.25f * ragged, 0.25f));
+                });
             });
-        });
     }
 
     void paintUses() {
         for (const Field& field : plan_.layout.fields)
-            if (field.crop <= Crop::Ploughed) paint(field.plot, bare(), field.crop == Crop::Sunflowers ? 0.7f : 1, 2);
+            if (field.crop <= Crop::Ploughed)
+                paint(field.plot, bare(), field.crop == Crop::Sunflowers ? 0.7f : 1, 2);
         for (const Mud& mud : plan_.layout.mud)
-            weights.around(mud.at, Vec2(mud.radius + 4), [&](Vec2 point, size_t i) { paint(i, bare(), inside(glm::distance(point, mud.at) - mud.radius, 4)); });
+            weights.around(mud.at, Vec2(mud.radius + 4), [&](Vec2 point, size_t i) {
+                paint(i, bare(), inside(glm::distance(point, mud.at) - mud.radius, 4));
+            });
         for (const Placement& thing : plan_.things) {
             const Plot footprint = planning::footprintOf(thing, plan_.layout.snowy);
-            if (std::min(footprint.size.x, footprint.size.y) > 4) paint(footprint, kGravelLayer, 0.9f, 1.2f);
+            if (std::min(footprint.size.x, footprint.size.y) > 4)
+                paint(footprint, kGravelLayer, 0.9f, 1.2f);
         }
-        const auto layerOf = [&](Surface surface) { return surface == Surface::Dirt ? bare() : kGravelLayer; };
+        const auto layerOf = [&](Surface surface) {
+            return surface == Surface::Dirt ? bare() : kGravelLayer;
+        };
         for (const Patch& patch : plan_.patches)
-            if (patch.surface != Surface::Grass) paint(patch.plot, layerOf(patch.surface), 1, patch.surface == Surface::Dirt ? 1.5f : 0.6f);
+            if (patch.surface != Surface::Grass)
+                paint(patch.plot, layerOf(patch.surface), 1,
+                      patch.surface == Surface::Dirt ? 1.5f : 0.6f);
         for (const Yard& yard : plan_.yards)
-            if (yard.surface != Surface::Grass) paint(yard.plot.grown(0.5f), layerOf(yard.surface), 1, yard.surface == Surface::Dirt ? 3 : 1);
+            if (yard.surface != Surface::Grass)
+                paint(yard.plot.grown(0.5f), layerOf(yard.surface), 1,
+                      yard.surface == Surface::Dirt ? 3 : 1);
         for (const Hump& hump : plan_.humps) paint(hump.plot, bare(), 1, 2);
     }
 
@@ -94,16 +121,22 @@ class Splat {
         for (const RoadLink& link : plan_.roads.links) {
             const RoadStandard& standard = standardOf(link.kind);
             const SplatLayer layer = link.kind == RoadKind::Dirt ? bare() : kGravelLayer;
-            const float share = link.kind == RoadKind::Trail ? 0.42f : 1; // under a half, so that it grips as grass
+            const float share = link.kind == RoadKind::Trail
+                                    ? 0.42f
+                                    : 1;  // under a half, so that it grips as grass
             const float softness = standard.kerbs ? 0.7f : 1.8f;
-            alongRoad(weights, link, standard.outerWidth() + 0.3f, softness, [&](size_t i, float outside) { paint(i, layer, share * inside(outside, softness)); });
+            alongRoad(weights, link, standard.outerWidth() + 0.3f, softness,
+                      [&](size_t i, float outside) {
+                          paint(i, layer, share * inside(outside, softness));
+                      });
         }
         for (const Junction& junction : plan_.roads.junctions) {
             for (const Junction::Arm& arm : junction.arms) {
                 const RoadKind kind = plan_.roads.links[arm.link].kind;
                 if (kind == RoadKind::Trail || arm.setback < 6) continue;
                 const Plot mouth{planOf(junction.position) + arm.direction * arm.setback * 0.5f,
-                                 {2 * standardOf(kind).outerWidth() + 3, arm.setback * 0.7f}, headingOf(arm.direction)};
+                                 {2 * standardOf(kind).outerWidth() + 3, arm.setback * 0.7f},
+                                 headingOf(arm.direction)};
                 paint(mouth, kind == RoadKind::Dirt ? bare() : kGravelLayer, 1, 1);
             }
         }
@@ -114,7 +147,11 @@ class Splat {
 
 /// What multiplies the ground's own colours.
 Vec3 tintOf(Crop crop) {
-    constexpr std::array<Vec3, 5> kTints{{{1.3f, 1.35f, 0.95f}, {0.8f, 0.92f, 0.6f}, {0.62f, 0.58f, 0.6f}, {1.7f, 1.2f, 1.3f}, {1.2f, 1.12f, 1}}};
+    constexpr std::array<Vec3, 5> kTints{{{1.3f, 1.35f, 0.95f},
+                                          {0.8f, 0.92f, 0.6f},
+                                          {0.62f, 0.58f, 0.6f},
+                                          {1.7f, 1.2f, 1.3f},
+                                          {1.2f, 1.12f, 1}}};
     return kTints[int(crop)];
 }
 
@@ -124,13 +161,20 @@ void shadeUnderThings(Raster<Vec3>& tint, const MapPlan& plan) {
     for (const Placement& thing : plan.things) {
         const Vec3 size = sceneryModel(thing.kind, thing.variant, snowy).size;
         const Plot footprint = planning::footprintOf(thing, snowy);
-        const float reach = clamp(size.y * 0.4f, 1.6f, 4.5f), strength = clamp01(std::min(footprint.size.x, footprint.size.y) / 5 + 0.25f);
-        tint.over(footprint, reach, [&](Vec2, size_t i, float outside) { tint.values[i] *= glm::mix(Vec3(1), shade, strength * clamp01(1 - outside / reach)); });
+        const float reach = clamp(size.y * 0.4f, 1.6f, 4.5f),
+                    strength = clamp01(std::min(footprint.size.x, footprint.size.y) / 5 + 0.25f);
+        tint.over(footprint, reach, [&](Vec2, size_t i, float outside) {
+            tint.values[i] *= glm::mix(Vec3(1), shade, strength * clamp01(1 - outside / reach));
+        });
     }
     for (const Placement& plant : plan.plants) {
-        const float reach = sceneryModel(plant.kind, plant.variant, snowy).size.x * plant.scale.x * 0.55f + 1;
+        const float reach =
+            sceneryModel(plant.kind, plant.variant, snowy).size.x * plant.scale.x * 0.55f + 1;
         tint.around(planOf(plant.position), Vec2(reach), [&](Vec2 point, size_t i) {
-            tint.values[i] *= glm::mix(Vec3(1), shade, 0.85f * inside(glm::distance(point, planOf(plant.position)) - reach * 0.6f, reach * 0.4f));
+            tint.values[i] *=
+                glm::mix(Vec3(1), shade,
+                         0.85f * inside(glm::distance(point, planOf(plant.position)) - reach * 0.6f,
+                                        reach * 0.4f));
         });
     }
 }
@@ -141,19 +185,26 @@ Bitmap paintTint(const MapPlan& plan) {
     const Vec3 lush = plan.layout.snowy ? Vec3{0.94f, 0.96f, 1} : Vec3{0.84f, 0.96f, 0.92f};
     const Vec3 dry = plan.layout.snowy ? Vec3{1.03f} : Vec3{1.24f, 1.09f, 1};
     tint.everywhere([&](Vec2 point, size_t i) {
-        const float dryness = 0.5f + 0.42f * undulation(point, 85, seed + 20) + 0.25f * undulation(point, 17, seed + 21);
+        const float dryness = 0.5f + 0.42f * undulation(point, 85, seed + 20) +
+                              0.25f * undulation(point, 17, seed + 21);
         // Bare ground keeps its own colour.
-        tint.values[i] = plan.use.nearest(point) >= LandUse::Water ? Vec3(0.94f + 0.12f * dryness) : glm::mix(lush, dry, dryness);
+        tint.values[i] = plan.use.nearest(point) >= LandUse::Water ? Vec3(0.94f + 0.12f * dryness)
+                                                                   : glm::mix(lush, dry, dryness);
     });
     for (const Field& field : plan.layout.fields) {
         tint.over(field.plot, 2, [&](Vec2 point, size_t i, float outside) {
-            const float rows = field.crop == Crop::Meadow ? 1 : 1 + 0.08f * std::sin(field.plot.toLocal(point).x * 0.8f);
-            if (plan.use.nearest(point) < LandUse::Water) tint.values[i] = glm::mix(tint.values[i], tintOf(field.crop) * rows, inside(outside, 2) * 0.9f);
+            const float rows = field.crop == Crop::Meadow
+                                   ? 1
+                                   : 1 + 0.08f * std::sin(field.plot.toLocal(point).x * 0.8f);
+            if (plan.use.nearest(point) < LandUse::Water)
+                tint.values[i] =
+                    glm::mix(tint.values[i], tintOf(field.crop) * rows, inside(outside, 2) * 0.9f);
         });
     }
     shadeUnderThings(tint, plan);
     Bitmap bitmap{tint.columns, tint.rows};
-    for (const Vec3& value : tint.values) bitmap.pixels.push_back(toRgba8({value.r / 2, value.g / 2, value.b / 2}));
+    for (const Vec3& value : tint.values)
+        bitmap.pixels.push_back(toRgba8({value.r / 2, value.g / 2, value.b / 2}));
     return bitmap;
 }
 
@@ -161,10 +212,12 @@ void addPlants(TerrainData& data, const MapPlan& plan) {
     constexpr float kShrubHeight = 4, kShrubDistance = 110;
     std::map<std::pair<Scenery, int>, int> kinds;
     for (const Placement& plant : plan.plants) {
-        const auto [entry, added] = kinds.try_emplace({plant.kind, plant.variant}, int(data.plantKinds.size()));
+        const auto [entry, added] =
+            kinds.try_emplace({plant.kind, plant.variant}, int(data.plantKinds.size()));
         if (added) {
             const SceneryModel& model = sceneryModel(plant.kind, plant.variant, plan.layout.snowy);
-            data.plantKinds.push_back({model.parts.front().mesh, model.parts.front().material, model.size.y < kShrubHeight ? kShrubDistance : 1e9f});
+            data.plantKinds.push_back({model.parts.front().mesh, model.parts.front().material,
+                                       model.size.y < kShrubHeight ? kShrubDistance : 1e9f});
         }
         data.plants.push_back({plant.position, plant.heading, plant.scale.x, entry->second});
     }
@@ -182,13 +235,15 @@ void sowCrops(TerrainData& data, const MapPlan& plan) {
             for (float x = -half.x; x < half.x; x += kSpacing) {
                 const Vec2 at = field.plot.toWorld(Vec2{x, y} + random.insideUnitCircle());
                 if (plan.use.nearest(at) != LandUse::Field) continue;
-                data.plants.push_back({plan.ground(at), random.real(0, 360), random.real(0.88f, 1.1f), field.crop == Crop::Wheat ? wheat : sunflowers});
+                data.plants.push_back({plan.ground(at), random.real(0, 360),
+                                       random.real(0.88f, 1.1f),
+                                       field.crop == Crop::Wheat ? wheat : sunflowers});
             }
         }
     }
 }
 
-} // namespace
+}  // namespace
 
 TerrainData terrainOf(const MapPlan& plan) {
     TerrainData data;
@@ -206,4 +261,4 @@ TerrainData terrainOf(const MapPlan& plan) {
     return data;
 }
 
-} // namespace tamrin
+}  // namespace tamrin

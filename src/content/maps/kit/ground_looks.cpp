@@ -10,14 +10,16 @@ namespace {
 namespace paint = ground_textures;
 
 MaterialPtr foliage(TexturePtr texture) {
-    return makeMaterial({.mainTexture = std::move(texture), .blend = Blend::Cutout, .doubleSided = true});
+    return makeMaterial(
+        {.mainTexture = std::move(texture), .blend = Blend::Cutout, .doubleSided = true});
 }
 
 /// Two crossed cards, lit as the ground is.
 PlantKind cropOf(TexturePtr texture, Vec2 size) {
     constexpr float kDrawDistance = 70;
     MeshBuilder mesh;
-    for (const Vec3& facing : {kForward, kRight}) mesh.panel({0, size.y / 2 - 0.1f, 0}, size, facing);
+    for (const Vec3& facing : {kForward, kRight})
+        mesh.panel({0, size.y / 2 - 0.1f, 0}, size, facing);
     mesh.edit([](Vertex& vertex) { vertex.normal = kUp; });
     return {mesh.share(), foliage(std::move(texture)), kDrawDistance};
 }
@@ -27,9 +29,11 @@ using Palette = std::array<MaterialPtr, int(Look::Water) + 1>;
 Palette paletteFor(bool snowy) {
     const std::vector<TerrainLayer> layers = terrainLayers(snowy);
     const TexturePtr concrete = paint::concrete();
-    const auto plain = [](TexturePtr texture) { return makeMaterial({.mainTexture = std::move(texture)}); };
+    const auto plain = [](TexturePtr texture) {
+        return makeMaterial({.mainTexture = std::move(texture)});
+    };
     return {
-        nullptr, // the asphalt follows the weather
+        nullptr,  // the asphalt follows the weather
         plain(snowy ? layers[kGravelLayer].texture : paint::paving()),
         plain(layers[snowy ? kGrassLayer : kGravelLayer].texture),
         plain(concrete),
@@ -38,7 +42,10 @@ Palette paletteFor(bool snowy) {
         plain(layers[kGrassLayer].texture),
         makeMaterial({.mainTexture = paint::wornPaint(), .decalLayer = 1}),
         makeMaterial({.mainTexture = paint::ruts(snowy), .blend = Blend::Alpha, .decalLayer = 1}),
-        makeMaterial({.mainTexture = paint::puddle(), .gloss = 0.25f, .blend = Blend::Alpha, .decalLayer = 2}),
+        makeMaterial({.mainTexture = paint::puddle(),
+                      .gloss = 0.25f,
+                      .blend = Blend::Alpha,
+                      .decalLayer = 2}),
         makeMaterial({.color = kBlack, .blend = Blend::Alpha, .lit = false, .decalLayer = 2}),
         nullptr,
     };
@@ -47,10 +54,11 @@ Palette paletteFor(bool snowy) {
 MaterialPtr roadMaterial() {
     static const TexturePtr asphalt = paint::asphalt(), snowy = paint::snowyAsphalt();
     return setRoadLooks({.mainTexture = asphalt}, {.mainTexture = asphalt, .gloss = 0.06f},
-                        {.color = kWhite.shaded(0.66f), .mainTexture = asphalt, .gloss = 0.5f}, {.mainTexture = snowy});
+                        {.color = kWhite.shaded(0.66f), .mainTexture = asphalt, .gloss = 0.5f},
+                        {.mainTexture = snowy});
 }
 
-} // namespace
+}  // namespace
 
 PhysicMaterialPtr terrainPhysicMaterial() {
     static const auto material = std::make_shared<const PhysicMaterial>(PhysicMaterial{"Terrain"});
@@ -64,9 +72,12 @@ MaterialPtr materialOf(Look look, bool snowy) {
 }
 
 std::vector<TerrainLayer> terrainLayers(bool snowy) {
-    static const std::vector<TerrainLayer> summer{{paint::gravel(), 6}, {paint::grass(), 8}, {paint::dirt(), 8}, {paint::rock(false), 14}};
-    static const std::vector<TerrainLayer> winter{
-        {paint::snow(rgb(0xc9d1dc)), 6}, {paint::snow(rgb(0xe6edf6)), 11}, {paint::ice(), 26}, {paint::rock(true), 14}};
+    static const std::vector<TerrainLayer> summer{
+        {paint::gravel(), 6}, {paint::grass(), 8}, {paint::dirt(), 8}, {paint::rock(false), 14}};
+    static const std::vector<TerrainLayer> winter{{paint::snow(rgb(0xc9d1dc)), 6},
+                                                  {paint::snow(rgb(0xe6edf6)), 11},
+                                                  {paint::ice(), 26},
+                                                  {paint::rock(true), 14}};
     return snowy ? winter : summer;
 }
 
@@ -80,4 +91,4 @@ PlantKind sunflowerPlant() {
     return kind;
 }
 
-} // namespace tamrin
+}  // namespace tamrin

@@ -12,7 +12,20 @@ enum SplatLayer { kGravelLayer, kGrassLayer, kSandLayer, kRockLayer };
 PhysicMaterialPtr terrainPhysicMaterial();
 
 /// What a surface of a map is made of.
-enum class Look { Asphalt, Paving, Gravel, Kerb, Concrete, Earth, Turf, Markings, Ruts, Puddle, Shade, Water };
+enum class Look {
+    Asphalt,
+    Paving,
+    Gravel,
+    Kerb,
+    Concrete,
+    Earth,
+    Turf,
+    Markings,
+    Ruts,
+    Puddle,
+    Shade,
+    Water
+};
 
 /// Null for water, which the weather supplies.
 MaterialPtr materialOf(Look look, bool snowy);
@@ -22,4 +35,4 @@ std::vector<TerrainLayer> terrainLayers(bool snowy);
 PlantKind wheatPlant();
 PlantKind sunflowerPlant();
 
-} // namespace tamrin
+}  // namespace tamrin

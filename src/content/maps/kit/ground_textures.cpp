@@ -33,7 +33,8 @@ void cracks(Painter& painter, int cells, float width, Color color, float coverag
         if (shown <= 0) return old;
         const Vec2 bend{tileNoise(uv, 12, 3, 1), tileNoise(uv, 12, 3, 2)};
         const float edge = cellNoise(uv * float(cells) + bend * 0.45f, 5, cells).edge;
-        return mix(old, color.withAlpha(1), color.a * shown * (1 - glm::smoothstep(0.f, width, edge)));
+        return mix(old, color.withAlpha(1),
+                   color.a * shown * (1 - glm::smoothstep(0.f, width, edge)));
     });
 }
 
@@ -44,19 +45,23 @@ void stalks(Painter& painter, int count, std::vector<Color> colors, float width,
     const Vec2 size = painter.size();
     for (int n = 0; n < count; ++n) {
         const Vec2 foot{size.x * random.real(0.07f, 0.93f), size.y};
-        const Vec2 top{foot.x + size.y * random.real(-0.1f, 0.1f), size.y * (1 - random.real(shortest, 0.88f))};
+        const Vec2 top{foot.x + size.y * random.real(-0.1f, 0.1f),
+                       size.y * (1 - random.real(shortest, 0.88f))};
         const Color color = random.pick(colors);
         painter.line(foot, top, Brush::linear(foot, top, color.shaded(0.7f), color), width);
         if (tip) tip(top, random);
     }
 }
 
-} // namespace
+}  // namespace
 
 TexturePtr grass() {
     return paintTexture(kSize, kSize, [](Painter& p) {
         p.fill(rgb(0x5c8a38)).mottle(rgb(0x7ba043, 0.55f), 6, 1).mottle(rgb(0x44722e, 0.5f), 13, 2);
-        flecks(p, 9000, {rgb(0x3c6628, 0.55f), rgb(0x86b04c, 0.5f), rgb(0x6d9c3e, 0.6f), rgb(0xa3b85c, 0.35f)}, 11, 1.5f);
+        flecks(
+            p, 9000,
+            {rgb(0x3c6628, 0.55f), rgb(0x86b04c, 0.5f), rgb(0x6d9c3e, 0.6f), rgb(0xa3b85c, 0.35f)},
+            11, 1.5f);
         flecks(p, 46, {rgb(0xf4f2e0, 0.85f), rgb(0xf2d648, 0.85f)}, 0.5f, 3);
         p.grain(0.05f);
     });
@@ -73,7 +78,8 @@ TexturePtr dirt() {
 TexturePtr gravel() {
     return paintTexture(kSize, kSize, [](Painter& p) {
         p.fill(rgb(0x978d78)).mottle(rgb(0x7f7a5e, 0.5f), 9, 5);
-        flecks(p, 7000, {rgb(0x625b4e, 0.55f), rgb(0xc2baa6, 0.6f), rgb(0x8d8a84, 0.7f)}, 2.5f, 2.8f);
+        flecks(p, 7000, {rgb(0x625b4e, 0.55f), rgb(0xc2baa6, 0.6f), rgb(0x8d8a84, 0.7f)}, 2.5f,
+               2.8f);
         p.grain(0.09f);
     });
 }
@@ -96,7 +102,9 @@ TexturePtr snow(Color base) {
 
 TexturePtr ice() {
     return paintTexture(kSize, kSize, [](Painter& p) {
-        p.fill(rgb(0x8db9d6)).mottle(rgb(0x5e93bb, 0.7f), 4, 10).mottle(rgb(0xe2eef8, 0.65f), 7, 11);
+        p.fill(rgb(0x8db9d6))
+            .mottle(rgb(0x5e93bb, 0.7f), 4, 10)
+            .mottle(rgb(0xe2eef8, 0.65f), 7, 11);
         cracks(p, 5, 0.02f, rgb(0xf2f8ff, 0.8f), 0.65f);
         flecks(p, 260, {rgb(0xffffff, 0.2f)}, 70, 1);
     });
@@ -104,7 +112,9 @@ TexturePtr ice() {
 
 TexturePtr asphalt() {
     return paintTexture(kSize, kSize, [](Painter& p) {
-        p.fill(rgb(0x68696c)).mottle(rgb(0x595b60, 0.45f), 5, 12).mottle(rgb(0x777673, 0.35f), 17, 13);
+        p.fill(rgb(0x68696c))
+            .mottle(rgb(0x595b60, 0.45f), 5, 12)
+            .mottle(rgb(0x777673, 0.35f), 17, 13);
         flecks(p, 5000, {rgb(0x9a9994, 0.35f), rgb(0x404145, 0.4f)}, 1, 1.6f);
         cracks(p, 5, 0.012f, rgb(0x38393c, 0.5f), 0.36f);
         p.grain(0.07f);
@@ -113,7 +123,9 @@ TexturePtr asphalt() {
 
 TexturePtr snowyAsphalt() {
     return paintTexture(kSize, kSize, [](Painter& p) {
-        p.fill(rgb(0xb4bac3)).mottle(rgb(0x838a94, 0.6f), 7, 14).mottle(rgb(0xe4eaf2, 0.7f), 15, 15);
+        p.fill(rgb(0xb4bac3))
+            .mottle(rgb(0x838a94, 0.6f), 7, 14)
+            .mottle(rgb(0xe4eaf2, 0.7f), 15, 15);
         flecks(p, 2500, {rgb(0x6c7078, 0.3f), rgb(0xffffff, 0.4f)}, 3, 1.8f);
         p.grain(0.05f);
     });
@@ -128,7 +140,8 @@ TexturePtr paving() {
         p.fill(rgb(0x858076));
         for (int row = 0; row < kSlabs; ++row)
             for (int column = 0; column < kSlabs; ++column)
-                p.rect(Vec2(column, row) * kSlab + 1.2f, Vec2(kSlab - 2.4f), random.pick(colors), 3);
+                p.rect(Vec2(column, row) * kSlab + 1.2f, Vec2(kSlab - 2.4f), random.pick(colors),
+                       3);
         p.mottle(rgb(0x8f897c, 0.3f), 6, 16).grain(0.05f);
     });
 }
@@ -141,18 +154,27 @@ TexturePtr concrete() {
 }
 
 TexturePtr wornPaint() {
-    return paintTexture(128, 128, [](Painter& p) { p.fill(rgb(0xf0efe8)).mottle(rgb(0xa5a5a2, 0.5f), 9, 18).grain(0.05f); });
+    return paintTexture(128, 128, [](Painter& p) {
+        p.fill(rgb(0xf0efe8)).mottle(rgb(0xa5a5a2, 0.5f), 9, 18).grain(0.05f);
+    });
 }
 
 TexturePtr ruts(bool snowy) {
     return paintTexture(256, kSize, [snowy](Painter& p) {
-        const Color deep = rgb(snowy ? 0x8496b2 : 0x6b5236), worn = rgb(snowy ? 0xc3cedd : 0xb99c6e);
+        const Color deep = rgb(snowy ? 0x8496b2 : 0x6b5236),
+                    worn = rgb(snowy ? 0xc3cedd : 0xb99c6e);
         p.pixels([=](Vec2 uv, Color) {
-            const float across = std::abs(uv.x - 0.5f + 0.035f * (tileNoise({0, uv.y}, 3, 2, 20) - 0.5f));
-            const float streaks = valueNoise({uv.x * 64, uv.y * 4}, 21, 4) * 0.6f + tileNoise(uv, 16, 3, 22) * 0.4f;
-            const float rut = std::max(1 - std::abs(across - 0.11f) / 0.055f, 0.6f - std::abs(across - 0.27f) / 0.07f);
-            const float fringe = 1 - glm::smoothstep(0.3f, 0.48f, across + 0.2f * (tileNoise(uv, 10, 3, 23) - 0.5f));
-            return mix(worn, deep, clamp01(clamp01(rut) * (0.2f + streaks) + 0.5f * (streaks - 0.4f))).withAlpha(fringe * 0.72f);
+            const float across =
+                std::abs(uv.x - 0.5f + 0.035f * (tileNoise({0, uv.y}, 3, 2, 20) - 0.5f));
+            const float streaks =
+                valueNoise({uv.x * 64, uv.y * 4}, 21, 4) * 0.6f + tileNoise(uv, 16, 3, 22) * 0.4f;
+            const float rut = std::max(1 - std::abs(across - 0.11f) / 0.055f,
+                                       0.6f - std::abs(across - 0.27f) / 0.07f);
+            const float fringe =
+                1 - glm::smoothstep(0.3f, 0.48f, across + 0.2f * (tileNoise(uv, 10, 3, 23) - 0.5f));
+            return mix(worn, deep,
+                       clamp01(clamp01(rut) * (0.2f + streaks) + 0.5f * (streaks - 0.4f)))
+                .withAlpha(fringe * 0.72f);
         });
         p.grain(0.07f);
     });
@@ -161,19 +183,22 @@ TexturePtr ruts(bool snowy) {
 TexturePtr puddle() {
     return paintTexture(kSize, kSize, [](Painter& p) {
         p.pixels([](Vec2 uv, Color) {
-            const float depth = 1 - 2 * glm::distance(uv, Vec2(0.5f)), lumps = tileNoise(uv, 7, 4, 24);
+            const float depth = 1 - 2 * glm::distance(uv, Vec2(0.5f)),
+                        lumps = tileNoise(uv, 7, 4, 24);
             const Color mud = mix(rgb(0x3c2b1a), rgb(0x62492c), tileNoise(uv, 40, 2, 25));
             const float wet = glm::smoothstep(0.62f, 0.66f, lumps + 0.25f * depth);
-            return mix(mud, rgb(0x6d6c62), wet).withAlpha(glm::smoothstep(0.05f, 0.3f, depth * (0.4f + 1.2f * lumps)));
+            return mix(mud, rgb(0x6d6c62), wet)
+                .withAlpha(glm::smoothstep(0.05f, 0.3f, depth * (0.4f + 1.2f * lumps)));
         });
     });
 }
 
 TexturePtr wheat() {
     return paintTexture(kSize, 128, [](Painter& p) {
-        stalks(p, 420, {rgb(0xd9b95c), rgb(0xc9a548), rgb(0xe4ca74)}, 2, 0.62f, [&](Vec2 top, Random& random) {
-            p.ellipse(top, {2.6f, 9}, rgb(0xecd07a).shaded(random.real(0.86f, 1.04f)));
-        });
+        stalks(p, 420, {rgb(0xd9b95c), rgb(0xc9a548), rgb(0xe4ca74)}, 2, 0.62f,
+               [&](Vec2 top, Random& random) {
+                   p.ellipse(top, {2.6f, 9}, rgb(0xecd07a).shaded(random.real(0.86f, 1.04f)));
+               });
     });
 }
 
@@ -181,10 +206,11 @@ TexturePtr sunflowers() {
     return paintTexture(kSize, 256, [](Painter& p) {
         stalks(p, 17, {rgb(0x5b8a32), rgb(0x4c7a2c)}, 4, 0.6f, [&](Vec2 top, Random& random) {
             for (float y = top.y + 34; y < 240; y += 21)
-                p.ellipse({top.x + random.real(-15, 15), y}, {15, 8}, rgb(0x55892f).shaded(random.real(0.75f, 1.15f)));
+                p.ellipse({top.x + random.real(-15, 15), y}, {15, 8},
+                          rgb(0x55892f).shaded(random.real(0.75f, 1.15f)));
             p.fill(Path::star(top, 22, 14, 13), rgb(0xfacb1e)).circle(top, 9.5f, rgb(0x54361a));
         });
     });
 }
 
-} // namespace tamrin::ground_textures
+}  // namespace tamrin::ground_textures

@@ -24,4 +24,4 @@ TexturePtr puddle();
 TexturePtr wheat();
 TexturePtr sunflowers();
 
-} // namespace tamrin::ground_textures
+}  // namespace tamrin::ground_textures

@@ -22,10 +22,10 @@ struct Hill {
 
 /// How a body of water sits in the land.
 struct Basin {
-    float level;         ///< the height of the surface
+    float level;  ///< the height of the surface
     float depth = 2.5f;
-    float valley = 50;   ///< how far from the shore the land is back at its own height
-    bool frozen = false; ///< level ice that is driven on
+    float valley = 50;    ///< how far from the shore the land is back at its own height
+    bool frozen = false;  ///< level ice that is driven on
 };
 
 /// Roads cross water on a bridge, or through it where there is a `Ford`.
@@ -80,9 +80,9 @@ struct Frontage {
     Vec2 from, to;
     Side side;
     std::vector<Scenery> designs;
-    float setback = 6;                  ///< from the outer edge of the pavement or shoulder to the front wall
-    float gap = 8;                      ///< between neighbours
-    std::optional<Scenery> garden = {}; ///< a fence: each house gets a garden inside it
+    float setback = 6;  ///< from the outer edge of the pavement or shoulder to the front wall
+    float gap = 8;      ///< between neighbours
+    std::optional<Scenery> garden = {};  ///< a fence: each house gets a garden inside it
 };
 
 /// An avenue, a line of poles or a guard rail along the way from one point to the other.
@@ -90,26 +90,28 @@ struct Lining {
     Vec2 from, to;
     Side side;
     Scenery thing;
-    float spacing = 0; ///< 0 sets panels end to end
-    float offset = 2;  ///< from the outer edge of the pavement or shoulder
+    float spacing = 0;  ///< 0 sets panels end to end
+    float offset = 2;   ///< from the outer edge of the pavement or shoulder
 };
 
 enum class Surface { Asphalt, Paving, Dirt, Grass };
 
-/// A level yard with a drive to the nearest road. With a name, it is somewhere to steer by and to be sent to.
+/// A level yard with a drive to the nearest road. With a name, it is somewhere to steer by and to
+/// be sent to.
 struct Place {
-    std::string id; ///< "hospital"; empty for a yard that is only scenery
+    std::string id;  ///< "hospital"; empty for a yard that is only scenery
     std::string english, russian;
-    Vec2 at;   ///< the middle of the yard, where a car stops
-    Vec2 size; ///< across and towards the road
+    Vec2 at;    ///< the middle of the yard, where a car stops
+    Vec2 size;  ///< across and towards the road
     Surface surface = Surface::Asphalt;
     std::function<void(Site&)> dress = {};
-    std::optional<float> heading = {}; ///< which way the front faces; by default, straight at the nearest road
+    std::optional<float> heading =
+        {};  ///< which way the front faces; by default, straight at the nearest road
     std::optional<float> height = {};
 };
 
-/// A fixed point where a car is put down. The ground is pinned just under it and kept clear for 30 m ahead; one
-/// that is not on a road or in a yard gets a yard of its own.
+/// A fixed point where a car is put down. The ground is pinned just under it and kept clear for 30
+/// m ahead; one that is not on a road or in a yard gets a yard of its own.
 struct Start {
     Vec3 position;
     float heading;
@@ -119,20 +121,22 @@ inline constexpr float kStartDrop = 0.8f;
 /// The waypoint that puts a start in the right-hand lane of a road of that kind.
 Waypoint through(const Start& start, RoadKind kind);
 
-/// The mouth of a tunnel on the map's edge. Lead a road straight in, and end it `kTunnelLength` inside.
+/// The mouth of a tunnel on the map's edge. Lead a road straight in, and end it `kTunnelLength`
+/// inside.
 struct Tunnel {
     Vec2 mouth;
-    float heading; ///< into the hill
+    float heading;  ///< into the hill
 };
 inline constexpr float kTunnelLength = 70;
 
 struct MapLayout {
-    Vec2 low{}, high{}; ///< the corners of the part that is driven in; hills and a fence close it off outside
+    Vec2 low{}, high{};  ///< the corners of the part that is driven in; hills and a fence close it
+                         ///< off outside
     unsigned seed = 1;
     bool snowy = false;
-    float terrainOriginY = 0; ///< no ground lies below it
+    float terrainOriginY = 0;  ///< no ground lies below it
     float baseHeight = 20;
-    float roughness = 4; ///< how far the land rolls above and below that
+    float roughness = 4;  ///< how far the land rolls above and below that
     std::vector<Hill> hills;
 
     std::vector<River> rivers;
@@ -148,12 +152,12 @@ struct MapLayout {
     std::vector<Place> places;
     std::vector<Frontage> frontages;
     std::vector<Lining> linings;
-    std::vector<Plot> clearings; ///< kept free of trees and buildings
+    std::vector<Plot> clearings;  ///< kept free of trees and buildings
     std::vector<Field> fields;
     std::vector<Wood> woods;
     /// What grows in copses on the open land, and thickly on the hills round the edge.
     std::vector<Scenery> wildTrees{Scenery::Birch, Scenery::Oak, Scenery::Pine};
-    float wildness = 0.25f; ///< 0..1: about how much of the open land is copse
+    float wildness = 0.25f;  ///< 0..1: about how much of the open land is copse
 };
 
-} // namespace tamrin
+}  // namespace tamrin

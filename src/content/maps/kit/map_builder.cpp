@@ -15,40 +15,48 @@ namespace tamrin {
 struct MapAssets {
     std::shared_ptr<const TerrainData> terrain;
     std::vector<std::pair<Look, MeshPtr>> surfaces;
-    MeshPtr clutter; ///< the collision shapes of fences and small things
+    MeshPtr clutter;  ///< the collision shapes of fences and small things
     MeshPtr trunks;
-    MeshPtr tracks; ///< unpaved roads, for navigation
+    MeshPtr tracks;  ///< unpaved roads, for navigation
 };
 
 namespace {
 
 /// Trees that are not drawn are not in the way either.
 class TrunksFollowFoliage : public Component {
-  public:
+public:
     WIRE(Terrain, terrain);
     WIRE(Object, trunks);
 
     void onFrame() override { setShown(trunks, terrain->drawTreesAndFoliage); }
 };
 
-const SceneryModel& modelOf(const Placement& thing, const MapPlan& plan) { return sceneryModel(thing.kind, thing.variant, plan.layout.snowy); }
+const SceneryModel& modelOf(const Placement& thing, const MapPlan& plan) {
+    return sceneryModel(thing.kind, thing.variant, plan.layout.snowy);
+}
 
 void appendBox(Mesh& mesh, const Mat4& unitCubeToWorld) {
-    constexpr std::uint32_t kWallsAndTop[]{0, 2, 3, 0, 3, 1, 5, 7, 6, 5, 6, 4, 4, 6, 2, 4, 2, 0, 1, 3, 7, 1, 7, 5, 2, 6, 7, 2, 7, 3};
-    for (const std::uint32_t corner : kWallsAndTop) mesh.indices.push_back(corner + std::uint32_t(mesh.vertices.size()));
+    constexpr std::uint32_t kWallsAndTop[]{0, 2, 3, 0, 3, 1, 5, 7, 6, 5, 6, 4, 4, 6, 2,
+                                           4, 2, 0, 1, 3, 7, 1, 7, 5, 2, 6, 7, 2, 7, 3};
+    for (const std::uint32_t corner : kWallsAndTop)
+        mesh.indices.push_back(corner + std::uint32_t(mesh.vertices.size()));
     for (int corner = 0; corner < 8; ++corner)
-        mesh.vertices.push_back({unitCubeToWorld * Vec4(Vec3(corner & 1, corner >> 1 & 1, corner >> 2) - 0.5f, 1)});
+        mesh.vertices.push_back(
+            {unitCubeToWorld * Vec4(Vec3(corner & 1, corner >> 1 & 1, corner >> 2) - 0.5f, 1)});
 }
 
 void appendColliders(Mesh& mesh, const Placement& thing, const SceneryModel& model) {
-    for (const SceneryModel::Box& box : model.colliders) appendBox(mesh, thing.matrix() * transformOf(box.centre, box.rotation, box.size));
+    for (const SceneryModel::Box& box : model.colliders)
+        appendBox(mesh, thing.matrix() * transformOf(box.centre, box.rotation, box.size));
 }
 
 /// Three walls are enough to stop a car, and there are tens of thousands of trees.
 void appendTrunk(Mesh& mesh, const Placement& tree, float radius) {
     const auto first = std::uint32_t(mesh.vertices.size());
     for (std::uint32_t side = 0; side < 3; ++side) {
-        mesh.vertices.push_back({tree.position + atHeight(directionOf(120.f * float(side)) * radius * 1.4f * tree.scale.x, -0.5f)});
+        mesh.vertices.push_back(
+            {tree.position +
+             atHeight(directionOf(120.f * float(side)) * radius * 1.4f * tree.scale.x, -0.5f)});
         mesh.indices.insert(mesh.indices.end(), {first + side, first + (side + 1) % 3, first + 3});
     }
     mesh.vertices.push_back({tree.position + kUp * 12.f});
@@ -59,11 +67,17 @@ Mesh tracksOf(const MapPlan& plan) {
     for (const RoadLink& link : plan.roads.links) {
         if (standardOf(link.kind).paved) continue;
         const float width = standardOf(link.kind).outerWidth();
-        const auto at = [&](size_t n, float offset) { return atHeight(link.line.beside(link.line.alongAt(n), offset), link.line.points()[n].y); };
-        for (size_t n = 1; n < link.line.size(); ++n) mesh.quad(at(n - 1, -width), at(n, -width), at(n, width), at(n - 1, width));
+        const auto at = [&](size_t n, float offset) {
+            return atHeight(link.line.beside(link.line.alongAt(n), offset),
+                            link.line.points()[n].y);
+        };
+        for (size_t n = 1; n < link.line.size(); ++n)
+            mesh.quad(at(n - 1, -width), at(n, -width), at(n, width), at(n - 1, width));
     }
     for (const Yard& yard : plan.yards) {
-        const auto at = [&](float x, float y) { return atHeight(yard.plot.toWorld(yard.plot.size * Vec2(x, y) / 2.f), yard.height); };
+        const auto at = [&](float x, float y) {
+            return atHeight(yard.plot.toWorld(yard.plot.size * Vec2(x, y) / 2.f), yard.height);
+        };
         if (yard.surface >= Surface::Dirt) mesh.quad(at(-1, -1), at(-1, 1), at(1, 1), at(1, -1));
     }
     return mesh.build();
@@ -80,7 +94,8 @@ MapAssets makeAssets(const MapPlan& plan) {
     paveRoads(surfaces);
     raiseStructures(surfaces);
     pourWater(surfaces);
-    for (auto& [key, mesh] : surfaces.meshes) assets.surfaces.emplace_back(key.look, shareMesh(std::move(mesh)));
+    for (auto& [key, mesh] : surfaces.meshes)
+        assets.surfaces.emplace_back(key.look, shareMesh(std::move(mesh)));
 
     Mesh clutter, trunks;
     for (const Placement& thing : plan.things)
@@ -97,7 +112,8 @@ MapAssets makeAssets(const MapPlan& plan) {
     return assets;
 }
 
-/// The terrain holds two materials that belong to the running engine, so a new engine needs its own.
+/// The terrain holds two materials that belong to the running engine, so a new engine needs its
+/// own.
 const MapAssets& assetsOf(const MapPlan& plan) {
     if (!plan.assets) plan.assets = std::make_shared<const MapAssets>(makeAssets(plan));
     if (plan.assets->terrain->grass != groundMaterials().GRAAZ_MAT) {
@@ -112,7 +128,8 @@ const MapAssets& assetsOf(const MapPlan& plan) {
 }
 
 void addGround(Object& parent, const MapPlan& plan, const MapAssets& assets) {
-    Object& ground = parent.addChild("terrain", atHeight(plan.heights.origin, plan.layout.terrainOriginY));
+    Object& ground =
+        parent.addChild("terrain", atHeight(plan.heights.origin, plan.layout.terrainOriginY));
     Terrain& terrain = ground.add<Terrain>(assets.terrain);
     ground.add<TerrainCollider>(assets.terrain).material = terrainPhysicMaterial();
 
@@ -127,16 +144,21 @@ void addSurfaces(Object& parent, const MapPlan& plan, const MapAssets& assets) {
     constexpr float kKerbDistance = 130, kPaintDistance = 170;
     const MaterialPtr road = materialOf(Look::Asphalt, plan.layout.snowy);
     for (const auto& [look, mesh] : assets.surfaces) {
-        Object& piece = parent.addChild(look == Look::Asphalt ? "road" : look == Look::Water ? "water" : "surface");
+        Object& piece = parent.addChild(look == Look::Asphalt ? "road"
+                                        : look == Look::Water ? "water"
+                                                              : "surface");
         if (look == Look::Water) {
             addWater(piece, mesh);
             continue;
         }
-        auto& renderer = piece.add<MeshRenderer>(mesh, look == Look::Asphalt ? road : materialOf(look, plan.layout.snowy));
+        auto& renderer = piece.add<MeshRenderer>(
+            mesh, look == Look::Asphalt ? road : materialOf(look, plan.layout.snowy));
         renderer.castsShadow = look == Look::Concrete;
-        if (look == Look::Kerb || look == Look::Markings) renderer.drawDistance = look == Look::Kerb ? kKerbDistance : kPaintDistance;
+        if (look == Look::Kerb || look == Look::Markings)
+            renderer.drawDistance = look == Look::Kerb ? kKerbDistance : kPaintDistance;
         if (look < Look::Markings) piece.add<MeshCollider>(mesh);
-        if (look == Look::Asphalt || look == Look::Paving || look == Look::Gravel) addNavigableSurface(mesh);
+        if (look == Look::Asphalt || look == Look::Paving || look == Look::Gravel)
+            addNavigableSurface(mesh);
     }
     addNavigableSurface(assets.tracks);
 }
@@ -146,12 +168,15 @@ BatchOptions batchingOf(const SceneryModel& model) {
     return {.drawDistance = model.size.y < 1.4f ? 80 : model.size.y < 3 ? 130 : 1e9f};
 }
 
-void addThings(Object& parent, StaticBatch& batch, const MapPlan& plan, const std::vector<Placement>& things, bool ownColliders) {
+void addThings(Object& parent, StaticBatch& batch, const MapPlan& plan,
+               const std::vector<Placement>& things, bool ownColliders) {
     for (const Placement& thing : things) {
         const SceneryModel& model = modelOf(thing, plan);
         addToBatch(batch, model, thing.matrix(), batchingOf(model));
         if (ownColliders || isBuilding(thing.kind))
-            addColliders(parent.addChild(isBuilding(thing.kind) ? "building" : "furniture", thing.position, yaw(thing.heading)), model);
+            addColliders(parent.addChild(isBuilding(thing.kind) ? "building" : "furniture",
+                                         thing.position, yaw(thing.heading)),
+                         model);
     }
 }
 
@@ -161,9 +186,12 @@ void addParkedCars(Object& parent, StaticBatch& batch, const MapPlan& plan) {
     for (const Plot& bay : plan.parkedCars) {
         const Vehicle vehicle = random.pick(kSmallVehicles);
         const ParkedVehicle car = parkedVehicle(vehicle);
-        Object& object = parent.addChild("parked car", plan.ground(bay.centre) + kUp * (kPavingLift + 0.02f), yaw(bay.heading));
-        batch.add(car.body, car.bodyMaterial, object.worldMatrix(), {.drawDistance = kDrawDistance, .tint = random.pick(vehicleColors())});
-        batch.add(car.trim, car.trimMaterial, object.worldMatrix(), {.drawDistance = kDrawDistance});
+        Object& object = parent.addChild(
+            "parked car", plan.ground(bay.centre) + kUp * (kPavingLift + 0.02f), yaw(bay.heading));
+        batch.add(car.body, car.bodyMaterial, object.worldMatrix(),
+                  {.drawDistance = kDrawDistance, .tint = random.pick(vehicleColors())});
+        batch.add(car.trim, car.trimMaterial, object.worldMatrix(),
+                  {.drawDistance = kDrawDistance});
         object.add<BoxCollider>(vehicleSize(vehicle).size, vehicleSize(vehicle).centre);
     }
 }
@@ -173,17 +201,23 @@ void addLamps(Object& parent, const MapPlan& plan) {
     for (const std::vector<Placement>* things : {&plan.things, &plan.roadside}) {
         for (const Placement& thing : *things) {
             const std::optional<Vec3>& bulb = modelOf(thing, plan).lamp;
-            if (bulb) field.lamps.push_back({.position = thing.matrix() * Vec4(*bulb, 1), .radius = clamp(bulb->y * 1.7f, 6, 16)});
+            if (bulb)
+                field.lamps.push_back({.position = thing.matrix() * Vec4(*bulb, 1),
+                                       .radius = clamp(bulb->y * 1.7f, 6, 16)});
         }
     }
 }
 
 void addEdgeWalls(Object& parent, const MapLayout& layout) {
     constexpr float kThickness = 20, kHeight = 600;
-    const Vec2 centre = (layout.low + layout.high) / 2.f, inner = layout.high - layout.low + 2 * kEdgeMargin;
+    const Vec2 centre = (layout.low + layout.high) / 2.f,
+               inner = layout.high - layout.low + 2 * kEdgeMargin;
     for (const Vec2 out : {Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}}) {
         const Vec2 size = glm::mix(inner + 2 * kThickness, Vec2(kThickness), glm::abs(out));
-        parent.addChild("edge", atHeight(centre + out * (inner + kThickness) / 2.f, layout.baseHeight)).add<BoxCollider>(atHeight(size, kHeight));
+        parent
+            .addChild("edge",
+                      atHeight(centre + out * (inner + kThickness) / 2.f, layout.baseHeight))
+            .add<BoxCollider>(atHeight(size, kHeight));
     }
 }
 
@@ -195,7 +229,7 @@ void addDirtZones(Object& parent, const MapPlan& plan) {
     }
 }
 
-} // namespace
+}  // namespace
 
 void buildMap(Object& parent, const MapPlan& plan, const MapOptions& options) {
     const MapAssets& assets = assetsOf(plan);
@@ -215,4 +249,4 @@ void buildMap(Object& parent, const MapPlan& plan, const MapOptions& options) {
     addDirtZones(parent, plan);
 }
 
-} // namespace tamrin
+}  // namespace tamrin

@@ -10,12 +10,13 @@ struct MapOptions {
     bool fixedRoadside = true;
 };
 
-/// Puts a whole map under `parent`, which must stand unturned at the origin: terrain, roads, water, everything that
-/// stands or grows, street lights, dirt zones, the walls round the edge and the navigable surface. The plan must
-/// outlive the engine. Repair points and tunnel gates are the scene's to add.
+/// Puts a whole map under `parent`, which must stand unturned at the origin: terrain, roads, water,
+/// everything that stands or grows, street lights, dirt zones, the walls round the edge and the
+/// navigable surface. The plan must outlive the engine. Repair points and tunnel gates are the
+/// scene's to add.
 void buildMap(Object& parent, const MapPlan& plan, const MapOptions& options = {});
 
 /// The boards with the places' names.
 void addSignposts(Object& parent, const MapPlan& plan);
 
-} // namespace tamrin
+}  // namespace tamrin

@@ -7,48 +7,63 @@ namespace {
 // All in metres.
 constexpr float kPaintLift = 0.012f, kLineWidth = 0.16f, kPaintTile = 2;
 constexpr float kCrossingDepth = 3.2f;
-constexpr float kApproach = 22; // of unbroken line before a junction
+constexpr float kApproach = 22;  // of unbroken line before a junction
 
 Vertex paintAt(Vec3 point) { return {point + kUp * kPaintLift, kUp, planOf(point) / kPaintTile}; }
 
-void stripe(Surfaces& surfaces, const Carriageway& way, float from, float to, float offset, float width = kLineWidth) {
+void stripe(Surfaces& surfaces, const Carriageway& way, float from, float to, float offset,
+            float width = kLineWidth) {
     if (to <= from) return;
     std::vector<Surfaces::Row> rows;
-    const auto cut = [&](float along) { rows.push_back({paintAt(way.at(along, offset - width / 2)), paintAt(way.at(along, offset + width / 2))}); };
+    const auto cut = [&](float along) {
+        rows.push_back({paintAt(way.at(along, offset - width / 2)),
+                        paintAt(way.at(along, offset + width / 2))});
+    };
     cut(from);
-    for (auto next = std::ranges::upper_bound(way.sections, from); next != way.sections.end() && *next < to; ++next) cut(*next);
+    for (auto next = std::ranges::upper_bound(way.sections, from);
+         next != way.sections.end() && *next < to; ++next)
+        cut(*next);
     cut(to);
     surfaces.sheet(Look::Markings, rows);
 }
 
-void dashes(Surfaces& surfaces, const Carriageway& way, float from, float to, float offset, float period) {
+void dashes(Surfaces& surfaces, const Carriageway& way, float from, float to, float offset,
+            float period) {
     const float count = std::round((to - from) / period);
-    for (float n = 0; n < count; ++n) stripe(surfaces, way, lerp(from, to, (n + 0.3f) / count), lerp(from, to, (n + 0.7f) / count), offset);
+    for (float n = 0; n < count; ++n)
+        stripe(surfaces, way, lerp(from, to, (n + 0.3f) / count),
+               lerp(from, to, (n + 0.7f) / count), offset);
 }
 
 /// Three or more marked roads meet there.
 bool isCrossroads(const RoadNetwork& roads, int junction) {
-    const auto isMarked = [&](const Junction::Arm& arm) { return roads.links[arm.link].kind <= RoadKind::Country; };
+    const auto isMarked = [&](const Junction::Arm& arm) {
+        return roads.links[arm.link].kind <= RoadKind::Country;
+    };
     return std::ranges::count_if(roads.junctions[junction].arms, isMarked) >= 3;
 }
 
-/// A zebra crossing from `mouth` on, and the stop line of those who drive towards it. Returns where they end.
+/// A zebra crossing from `mouth` on, and the stop line of those who drive towards it. Returns where
+/// they end.
 float crossing(Surfaces& surfaces, const Carriageway& way, float mouth, float sign) {
-    const float far = mouth + sign * kCrossingDepth, stop = far + sign * 1.5f, edge = way.standard.halfWidth;
+    const float far = mouth + sign * kCrossingDepth, stop = far + sign * 1.5f,
+                edge = way.standard.halfWidth;
     for (float offset = 0.5f; offset < edge - 0.5f; ++offset)
-        for (const float hand : {-1.f, 1.f}) stripe(surfaces, way, std::min(mouth, far), std::max(mouth, far), hand * offset, 0.5f);
+        for (const float hand : {-1.f, 1.f})
+            stripe(surfaces, way, std::min(mouth, far), std::max(mouth, far), hand * offset, 0.5f);
     stripe(surfaces, way, stop - 0.2f, stop + 0.2f, -sign * (edge - 0.3f) / 2, edge - 0.3f);
     return stop;
 }
 
-} // namespace
+}  // namespace
 
 void paintMarkings(Surfaces& surfaces, const Carriageway& way) {
     const RoadLink& link = way.link;
     if (link.kind > RoadKind::Country) return;
     float from = link.open.from, to = link.open.to;
     if (!way.standard.kerbs)
-        for (const float hand : {-1.f, 1.f}) stripe(surfaces, way, from, to, hand * (way.standard.halfWidth - 0.35f));
+        for (const float hand : {-1.f, 1.f})
+            stripe(surfaces, way, from, to, hand * (way.standard.halfWidth - 0.35f));
     if (link.kind == RoadKind::Highway) {
         for (const float hand : {-1.f, 1.f}) {
             stripe(surfaces, way, from, to, hand * 0.17f);
@@ -73,14 +88,19 @@ void paintMarkings(Surfaces& surfaces, const Carriageway& way) {
 void paintBays(Surfaces& surfaces, const Yard& yard) {
     using planning::kBayDepth, planning::kBayWidth, planning::kBesideDrive;
     const Vec2 edge = yard.plot.size / 2.f;
-    const auto corner = [&](float x, float y) { return paintAt(surfaces.plan.ground(yard.plot.toWorld({x, y})) + kUp * (kPavingLift + 0.02f)); };
+    const auto corner = [&](float x, float y) {
+        return paintAt(surfaces.plan.ground(yard.plot.toWorld({x, y})) +
+                       kUp * (kPavingLift + 0.02f));
+    };
     if (edge.x < kBesideDrive + 2 * kBayWidth + 1) return;
     for (float x = kBesideDrive; x < edge.x - 1; x += kBayWidth) {
         for (const float line : {-x, x}) {
-            const float left = line - kLineWidth / 2, right = line + kLineWidth / 2, back = edge.y - kBayDepth, front = edge.y - 0.4f;
-            surfaces.sheet(Look::Markings, {{corner(left, back), corner(right, back)}, {corner(left, front), corner(right, front)}});
+            const float left = line - kLineWidth / 2, right = line + kLineWidth / 2,
+                        back = edge.y - kBayDepth, front = edge.y - 0.4f;
+            surfaces.sheet(Look::Markings, {{corner(left, back), corner(right, back)},
+                                            {corner(left, front), corner(right, front)}});
         }
     }
 }
 
-} // namespace tamrin
+}  // namespace tamrin

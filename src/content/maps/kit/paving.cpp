@@ -7,7 +7,7 @@ namespace {
 // All in metres.
 constexpr float kAsphaltTile = 9, kPavingTile = 4, kGravelTile = 6, kRutsTile = 16;
 constexpr float kKerbHeight = 0.11f, kKerbWidth = 0.28f;
-constexpr float kYardLift = kPavingLift + 0.02f; // over the end of its drive
+constexpr float kYardLift = kPavingLift + 0.02f;  // over the end of its drive
 
 // How light the asphalt is: dust gathers at the edges, and tyres darken the lanes.
 constexpr float kEdgeTone = 1, kLaneTone = 0.8f, kPlainTone = 0.9f;
@@ -19,8 +19,13 @@ struct Stripe {
 std::vector<Stripe> stripesOf(RoadKind kind) {
     const float edge = standardOf(kind).halfWidth, lane = standardOf(kind).laneOffset;
     if (kind == RoadKind::Drive) return {{-edge, kEdgeTone}, {0, kPlainTone}, {edge, kEdgeTone}};
-    if (kind != RoadKind::Highway) return {{-edge, kEdgeTone}, {-lane, kLaneTone}, {0, 0.95f}, {lane, kLaneTone}, {edge, kEdgeTone}};
-    return {{-edge, kEdgeTone}, {-lane, kLaneTone}, {-3.5f, 0.92f}, {-1.8f, 0.84f}, {0, 0.95f},
+    if (kind != RoadKind::Highway)
+        return {{-edge, kEdgeTone},
+                {-lane, kLaneTone},
+                {0, 0.95f},
+                {lane, kLaneTone},
+                {edge, kEdgeTone}};
+    return {{-edge, kEdgeTone}, {-lane, kLaneTone}, {-3.5f, 0.92f},    {-1.8f, 0.84f},   {0, 0.95f},
             {1.8f, 0.84f},      {3.5f, 0.92f},      {lane, kLaneTone}, {edge, kEdgeTone}};
 }
 
@@ -40,7 +45,8 @@ struct Brink {
 };
 
 Brink brinkOf(const Carriageway& way, float along, float sign) {
-    return {way.at(along, sign * way.standard.halfWidth), rightOf(way.link.line.directionAt(along)) * sign, way.standard.side,
+    return {way.at(along, sign * way.standard.halfWidth),
+            rightOf(way.link.line.directionAt(along)) * sign, way.standard.side,
             way.standard.kerbs ? kKerbHeight : 0};
 }
 
@@ -54,17 +60,23 @@ void laySide(Surfaces& surfaces, const std::vector<Brink>& edge) {
         if (n > 0) run += glm::distance(brink.at, edge[n - 1].at);
         const bool aloft = brink.at.y > surfaces.plan.groundHeight(planOf(brink.at)) + 0.15f;
         const auto out = [&](float distance, float rise, float tone) {
-            Vertex vertex = surfaces.draped(planOf(brink.at) + brink.outwards * distance, kPavingLift + rise, kGravelTile, kWhite.shaded(tone));
-            if (aloft) vertex = {atHeight(planOf(vertex.position), brink.at.y + rise), kUp, vertex.uv, vertex.color};
+            Vertex vertex = surfaces.draped(planOf(brink.at) + brink.outwards * distance,
+                                            kPavingLift + rise, kGravelTile, kWhite.shaded(tone));
+            if (aloft)
+                vertex = {atHeight(planOf(vertex.position), brink.at.y + rise), kUp, vertex.uv,
+                          vertex.color};
             if (kerbs) vertex.uv = Vec2{distance - kKerbWidth, run} / kPavingTile;
             return vertex;
         };
         if (kerbs) {
-            kerb.push_back({out(0, 0, 0.5f), out(0.09f, brink.kerb, 1), out(kKerbWidth, brink.kerb, 0.95f)});
+            kerb.push_back(
+                {out(0, 0, 0.5f), out(0.09f, brink.kerb, 1), out(kKerbWidth, brink.kerb, 0.95f)});
             for (Vertex& vertex : kerb.back()) vertex.uv = {0.5f + vertex.uv.x, run};
-            side.push_back({out(kKerbWidth, brink.kerb, 0.95f), out(brink.width, brink.kerb, 1), out(brink.width + 0.3f, -0.1f, 0.55f)});
+            side.push_back({out(kKerbWidth, brink.kerb, 0.95f), out(brink.width, brink.kerb, 1),
+                            out(brink.width + 0.3f, -0.1f, 0.55f)});
         } else {
-            side.push_back({out(0, 0, 0.86f), out(brink.width, aloft ? 0 : -0.03f, 1), out(brink.width + 0.4f, -0.1f, 1)});
+            side.push_back({out(0, 0, 0.86f), out(brink.width, aloft ? 0 : -0.03f, 1),
+                            out(brink.width + 0.4f, -0.1f, 1)});
         }
     }
     surfaces.sheet(Look::Kerb, kerb);
@@ -77,7 +89,8 @@ void paveLink(Surfaces& surfaces, const Carriageway& way) {
     std::vector<Brink> left, right;
     for (const float along : way.sections) {
         Surfaces::Row& row = rows.emplace_back();
-        for (const Stripe& stripe : stripes) row.push_back(asphaltAt(surfaces, way.at(along, stripe.offset), stripe.tone));
+        for (const Stripe& stripe : stripes)
+            row.push_back(asphaltAt(surfaces, way.at(along, stripe.offset), stripe.tone));
         left.push_back(brinkOf(way, along, -1));
         right.push_back(brinkOf(way, along, 1));
     }
@@ -90,24 +103,31 @@ void paveLink(Surfaces& surfaces, const Carriageway& way) {
 /// The edge from one arm's right-hand side round to the next arm's left.
 std::vector<Brink> cornerBetween(const MapPlan& plan, const Brink& from, const Brink& to) {
     const Vec2 leaving = rightOf(from.outwards), arriving = rightOf(to.outwards);
-    const auto pointAt = [&](float t) { return curveBetween(planOf(from.at), leaving, planOf(to.at), arriving, t); };
-    const int steps = 2 + int(glm::distance(from.at, to.at) / 6 + 5 * (1 - glm::dot(leaving, arriving)));
+    const auto pointAt = [&](float t) {
+        return curveBetween(planOf(from.at), leaving, planOf(to.at), arriving, t);
+    };
+    const int steps =
+        2 + int(glm::distance(from.at, to.at) / 6 + 5 * (1 - glm::dot(leaving, arriving)));
     std::vector<Brink> corner{from};
     for (int step = 1; step < steps; ++step) {
         const float t = float(step) / float(steps);
         const Vec2 direction = glm::normalize(pointAt(t + 0.01f) - pointAt(t - 0.01f));
-        corner.push_back({plan.ground(pointAt(t)) + kUp * kPavingLift, -rightOf(direction), lerp(from.width, to.width, t * t * (3 - 2 * t)),
+        corner.push_back({plan.ground(pointAt(t)) + kUp * kPavingLift, -rightOf(direction),
+                          lerp(from.width, to.width, t * t * (3 - 2 * t)),
                           lerp(from.kerb, to.kerb, t)});
     }
     corner.push_back(to);
     return corner;
 }
 
-void paveJunction(Surfaces& surfaces, const Junction& junction, const std::vector<Carriageway>& ways) {
+void paveJunction(Surfaces& surfaces, const Junction& junction,
+                  const std::vector<Carriageway>& ways) {
     std::vector<Junction::Arm> arms = junction.arms;
     std::erase_if(arms, [&](const Junction::Arm& arm) { return !ways[arm.link].standard.paved; });
     if (arms.size() < 2) return;
-    const auto mouthOf = [&](const Junction::Arm& arm) { return arm.leaves ? ways[arm.link].link.open.from : ways[arm.link].link.open.to; };
+    const auto mouthOf = [&](const Junction::Arm& arm) {
+        return arm.leaves ? ways[arm.link].link.open.from : ways[arm.link].link.open.to;
+    };
     const auto signOf = [](const Junction::Arm& arm) { return arm.leaves ? 1.f : -1.f; };
 
     Surfaces::Row outline, middle;
@@ -115,26 +135,33 @@ void paveJunction(Surfaces& surfaces, const Junction& junction, const std::vecto
         const Junction::Arm &arm = arms[n], &next = arms[(n + 1) % arms.size()];
         const Carriageway& way = ways[arm.link];
         for (const Stripe& stripe : stripesOf(way.link.kind))
-            outline.push_back(asphaltAt(surfaces, way.at(mouthOf(arm), stripe.offset * signOf(arm)), stripe.tone));
+            outline.push_back(asphaltAt(surfaces, way.at(mouthOf(arm), stripe.offset * signOf(arm)),
+                                        stripe.tone));
         std::vector<Brink> corner =
-            cornerBetween(surfaces.plan, brinkOf(way, mouthOf(arm), signOf(arm)), brinkOf(ways[next.link], mouthOf(next), -signOf(next)));
-        for (size_t k = 1; k + 1 < corner.size(); ++k) outline.push_back(asphaltAt(surfaces, corner[k].at, kEdgeTone));
+            cornerBetween(surfaces.plan, brinkOf(way, mouthOf(arm), signOf(arm)),
+                          brinkOf(ways[next.link], mouthOf(next), -signOf(next)));
+        for (size_t k = 1; k + 1 < corner.size(); ++k)
+            outline.push_back(asphaltAt(surfaces, corner[k].at, kEdgeTone));
         std::ranges::reverse(corner);
         laySide(surfaces, corner);
     }
     outline.push_back(outline.front());
     for (const Vertex& vertex : outline) {
         const Vec2 point = planOf(vertex.position + junction.position) / 2.f;
-        middle.push_back(asphaltAt(surfaces, surfaces.plan.ground(point) + kUp * kPavingLift, 0.86f));
+        middle.push_back(
+            asphaltAt(surfaces, surfaces.plan.ground(point) + kUp * kPavingLift, 0.86f));
     }
-    surfaces.sheet(Look::Asphalt, {Surfaces::Row(outline.size(), asphaltAt(surfaces, junction.position, 0.84f)), middle, outline});
+    surfaces.sheet(Look::Asphalt,
+                   {Surfaces::Row(outline.size(), asphaltAt(surfaces, junction.position, 0.84f)),
+                    middle, outline});
 }
 
 /// Wheel marks that fade out where the track meets another road.
 void layRuts(Surfaces& surfaces, const Carriageway& way) {
     constexpr float kFade = 7;
     const RoadLink& link = way.link;
-    const float from = link.open.from * 0.45f, to = glm::mix(link.line.length(), link.open.to, 0.45f);
+    const float from = link.open.from * 0.45f,
+                to = glm::mix(link.line.length(), link.open.to, 0.45f);
     const int steps = int((to - from) / 3) + 1;
     std::vector<Surfaces::Row> rows;
     for (int step = 0; step <= steps; ++step) {
@@ -153,20 +180,24 @@ void layRuts(Surfaces& surfaces, const Carriageway& way) {
 
 void pavePlot(Surfaces& surfaces, const Plot& plot, Surface surface, float lift) {
     if (surface != Surface::Asphalt && surface != Surface::Paving) return;
-    surfaces.cover(surface == Surface::Asphalt ? Look::Asphalt : Look::Paving, plot, 4, [&](Vec2 point, Vec2 unit) {
-        Vertex vertex = asphaltAt(surfaces, surfaces.plan.ground(point) + kUp * lift, surface == Surface::Asphalt ? 0.96f : 1.04f);
-        if (surface == Surface::Paving) vertex.uv = unit * plot.size / kPavingTile;
-        return vertex;
-    });
+    surfaces.cover(surface == Surface::Asphalt ? Look::Asphalt : Look::Paving, plot, 4,
+                   [&](Vec2 point, Vec2 unit) {
+                       Vertex vertex = asphaltAt(surfaces, surfaces.plan.ground(point) + kUp * lift,
+                                                 surface == Surface::Asphalt ? 0.96f : 1.04f);
+                       if (surface == Surface::Paving) vertex.uv = unit * plot.size / kPavingTile;
+                       return vertex;
+                   });
 }
 
-} // namespace
+}  // namespace
 
-Carriageway::Carriageway(const MapPlan& plan, const RoadLink& roadLink) : link(roadLink), standard(standardOf(link.kind)), plan_(plan) {
-    constexpr float kSag = 0.03f; // how far a chord may stray from the curve
+Carriageway::Carriageway(const MapPlan& plan, const RoadLink& roadLink)
+    : link(roadLink), standard(standardOf(link.kind)), plan_(plan) {
+    constexpr float kSag = 0.03f;  // how far a chord may stray from the curve
     for (float along = link.open.from; along < link.open.to - 1 || sections.empty();) {
         sections.push_back(along);
-        const float rise = link.line.at(along + 9).y + link.line.at(along - 3).y - 2 * link.line.at(along + 3).y;
+        const float rise =
+            link.line.at(along + 9).y + link.line.at(along - 3).y - 2 * link.line.at(along + 3).y;
         const float bend = std::abs(link.line.curvatureAt(along + 3)) + 4 * std::abs(rise) / 36;
         along += clamp(std::sqrt(8 * kSag / (bend + 1e-6f)), 2, 7);
     }
@@ -182,8 +213,10 @@ Vec3 Carriageway::onSection(float along, float offset) const {
 
 Vec3 Carriageway::at(float along, float offset) const {
     const auto after = std::ranges::lower_bound(sections, along);
-    if (!standard.paved || after == sections.begin() || after == sections.end() || *after == along) return onSection(along, offset);
-    return glm::mix(onSection(after[-1], offset), onSection(*after, offset), (along - after[-1]) / (*after - after[-1]));
+    if (!standard.paved || after == sections.begin() || after == sections.end() || *after == along)
+        return onSection(along, offset);
+    return glm::mix(onSection(after[-1], offset), onSection(*after, offset),
+                    (along - after[-1]) / (*after - after[-1]));
 }
 
 void paveRoads(Surfaces& surfaces) {
@@ -200,7 +233,8 @@ void paveRoads(Surfaces& surfaces) {
         pavePlot(surfaces, yard.plot, yard.surface, kYardLift);
         if (!plan.layout.snowy && yard.surface == Surface::Asphalt) paintBays(surfaces, yard);
     }
-    for (const Patch& patch : plan.patches) pavePlot(surfaces, patch.plot, patch.surface, kPavingLift);
+    for (const Patch& patch : plan.patches)
+        pavePlot(surfaces, patch.plot, patch.surface, kPavingLift);
 }
 
-} // namespace tamrin
+}  // namespace tamrin

@@ -10,7 +10,7 @@ namespace tamrin {
 namespace {
 
 constexpr float kDriveGrade = 0.05f;
-constexpr float kHumpLength = 17; // metres for each metre of height
+constexpr float kHumpLength = 17;  // metres for each metre of height
 
 struct Access {
     Vec3 point{};
@@ -23,7 +23,8 @@ Access nearestRoad(const std::vector<TracedRoad>& roads, Vec2 point) {
     for (const TracedRoad& road : roads) {
         if (road.line.distanceToBounds(point) > best.distance) continue;
         const auto near = road.line.nearest(point);
-        if (near.distance < best.distance) best = {road.line.at(near.along), near.distance, road.kind};
+        if (near.distance < best.distance)
+            best = {road.line.at(near.along), near.distance, road.kind};
     }
     return best;
 }
@@ -35,7 +36,8 @@ void addRoad(std::vector<TracedRoad>& roads, const Road& road, const MapPlan& pl
 }
 
 RoadKind driveKindFor(const Place& place, bool snowy) {
-    if (place.surface == Surface::Asphalt || place.surface == Surface::Paving) return RoadKind::Drive;
+    if (place.surface == Surface::Asphalt || place.surface == Surface::Paving)
+        return RoadKind::Drive;
     return snowy || place.surface == Surface::Grass ? RoadKind::Trail : RoadKind::Dirt;
 }
 
@@ -47,26 +49,40 @@ void addYard(MapPlan& plan, std::vector<TracedRoad>& roads, const Place& place) 
     if (access.distance < kOnRoad) {
         for (const TracedRoad& road : roads) {
             const auto near = road.line.nearest(place.at);
-            if (near.distance == access.distance) outwards = road.line.directionAt(near.along) * (near.along < kOnRoad ? 1.f : -1.f);
+            if (near.distance == access.distance)
+                outwards = road.line.directionAt(near.along) * (near.along < kOnRoad ? 1.f : -1.f);
         }
     }
     const Plot plot{place.at, place.size, place.heading.value_or(headingOf(outwards))};
     const float climb = std::max(plot.distanceTo(planOf(access.point)) - 14, 0.f) * kDriveGrade;
-    float height = place.height.value_or(std::clamp(plan.groundHeight(place.at), access.point.y - climb, access.point.y + climb));
+    float height = place.height.value_or(
+        std::clamp(plan.groundHeight(place.at), access.point.y - climb, access.point.y + climb));
     for (const Start& start : plan.layout.starts)
         if (plot.distanceTo(planOf(start.position)) < 0) height = start.position.y - kStartDrop;
     plan.yards.push_back({plot, height, place.surface});
-    if (access.distance >= kOnRoad) addRoad(roads, {driveKindFor(place, plan.layout.snowy), {planOf(access.point), place.at}}, plan);
+    if (access.distance >= kOnRoad)
+        addRoad(roads, {driveKindFor(place, plan.layout.snowy), {planOf(access.point), place.at}},
+                plan);
 }
 
 void addYardsForStarts(MapPlan& plan, std::vector<TracedRoad>& roads) {
     for (const Start& start : plan.layout.starts) {
         const Vec2 at = planOf(start.position);
         const Access access = nearestRoad(roads, at);
-        const bool inYard = std::ranges::any_of(plan.yards, [&](const Yard& yard) { return yard.plot.distanceTo(at) < 0; });
+        const bool inYard = std::ranges::any_of(
+            plan.yards, [&](const Yard& yard) { return yard.plot.distanceTo(at) < 0; });
         if (inYard || access.distance < standardOf(access.kind).halfWidth) continue;
-        const Surface surface = standardOf(access.kind).paved || plan.layout.snowy ? Surface::Asphalt : Surface::Dirt;
-        addYard(plan, roads, {"", "", "", at + directionOf(start.heading) * 12.f, {18, 44}, surface, {}, start.heading});
+        const Surface surface =
+            standardOf(access.kind).paved || plan.layout.snowy ? Surface::Asphalt : Surface::Dirt;
+        addYard(plan, roads,
+                {"",
+                 "",
+                 "",
+                 at + directionOf(start.heading) * 12.f,
+                 {18, 44},
+                 surface,
+                 {},
+                 start.heading});
     }
 }
 
@@ -74,11 +90,19 @@ void addYardsForStarts(MapPlan& plan, std::vector<TracedRoad>& roads) {
 void trimAtYards(MapPlan& plan) {
     for (RoadLink& link : plan.roads.links) {
         for (const Yard& yard : plan.yards) {
-            if (yard.surface == Surface::Grass || (standardOf(link.kind).paved && yard.surface == Surface::Dirt)) continue;
-            const auto inside = [&](float along) { return yard.plot.distanceTo(planOf(link.line.at(along))) < -0.6f; };
-            const auto isDeadEnd = [&](int junction) { return plan.roads.junctions[junction].arms.size() == 1; };
-            while (isDeadEnd(link.to) && link.open.to > link.open.from && inside(link.open.to)) link.open.to -= 0.25f;
-            while (isDeadEnd(link.from) && link.open.to > link.open.from && inside(link.open.from)) link.open.from += 0.25f;
+            if (yard.surface == Surface::Grass ||
+                (standardOf(link.kind).paved && yard.surface == Surface::Dirt))
+                continue;
+            const auto inside = [&](float along) {
+                return yard.plot.distanceTo(planOf(link.line.at(along))) < -0.6f;
+            };
+            const auto isDeadEnd = [&](int junction) {
+                return plan.roads.junctions[junction].arms.size() == 1;
+            };
+            while (isDeadEnd(link.to) && link.open.to > link.open.from && inside(link.open.to))
+                link.open.to -= 0.25f;
+            while (isDeadEnd(link.from) && link.open.to > link.open.from && inside(link.open.from))
+                link.open.from += 0.25f;
         }
     }
 }
@@ -94,7 +118,9 @@ void layRoads(MapPlan& plan) {
         const RoadPoint point = plan.roads.nearest(jump.at);
         const RoadLink& link = plan.roads.links[point.link];
         const Vec2 size{2 * standardOf(link.kind).outerWidth() + 4, kHumpLength * jump.height};
-        plan.humps.push_back({{planOf(link.line.at(point.along)), size, headingOf(link.line.directionAt(point.along))}, jump.height});
+        plan.humps.push_back({{planOf(link.line.at(point.along)), size,
+                               headingOf(link.line.directionAt(point.along))},
+                              jump.height});
     }
 }
 
@@ -102,14 +128,18 @@ void parkInBays(Site& site, Random& random) {
     using namespace planning;
     for (float x = kBesideDrive + 1.5f * kBayWidth; x < site.edge().x - 2.5f; x += kBayWidth)
         for (const float hand : {-1.f, 1.f})
-            if (random.oneIn(3)) site.park({hand * x, site.edge().y - kBayDepth / 2 - 0.2f}, random.oneIn(3) ? 180 : 0);
+            if (random.oneIn(3))
+                site.park({hand * x, site.edge().y - kBayDepth / 2 - 0.2f},
+                          random.oneIn(3) ? 180 : 0);
 }
 
 void dressPlaces(MapPlan& plan, Random& random) {
     for (size_t i = 0; i < plan.layout.places.size(); ++i) {
         const Place& place = plan.layout.places[i];
         const Plot yard = plan.yards[i].plot;
-        if (!place.id.empty()) plan.places.push_back({place.id, place.english, place.russian, plan.ground(place.at), yard});
+        if (!place.id.empty())
+            plan.places.push_back(
+                {place.id, place.english, place.russian, plan.ground(place.at), yard});
         Site site(plan, yard, random);
         if (place.dress) place.dress(site);
         if (place.surface == Surface::Asphalt && !place.id.empty()) parkInBays(site, random);
@@ -123,10 +153,11 @@ void settleThings(MapPlan& plan) {
             if (thing.grounded) planning::settle(plan, thing);
 }
 
-} // namespace
+}  // namespace
 
 Waypoint through(const Start& start, RoadKind kind) {
-    Waypoint point = planOf(start.position) - rightOf(directionOf(start.heading)) * standardOf(kind).laneOffset;
+    Waypoint point =
+        planOf(start.position) - rightOf(directionOf(start.heading)) * standardOf(kind).laneOffset;
     point.heading = start.heading;
     return point;
 }
@@ -139,13 +170,15 @@ Mat4 Placement::matrix() const {
 
 const NamedPlace& MapPlan::place(std::string_view id) const {
     const auto found = std::ranges::find(places, id, &NamedPlace::id);
-    if (found == places.end()) throw std::out_of_range("the map has no place called " + std::string(id));
+    if (found == places.end())
+        throw std::out_of_range("the map has no place called " + std::string(id));
     return *found;
 }
 
 bool MapPlan::isFree(const Plot& plot, LandUse most) const {
     bool free = use.nearest(plot.centre) <= most;
-    if (free) use.over(plot, 0, [&](Vec2, size_t i, float) { free = free && use.values[i] <= most; });
+    if (free)
+        use.over(plot, 0, [&](Vec2, size_t i, float) { free = free && use.values[i] <= most; });
     return free;
 }
 
@@ -153,8 +186,11 @@ Vec3 MapPlan::freeSpotNear(Vec2 point, float radius) const {
     constexpr float kGoldenAngle = 137.5f, kSteepest = 0.2f;
     for (int n = 0; n < 20000; ++n) {
         const Vec2 spot = point + directionOf(kGoldenAngle * float(n)) * std::sqrt(float(n)) * 1.5f;
-        if (planning::beyondEdge(layout, spot) > 0 || !isFree({spot, Vec2(2 * radius)}, LandUse::Field)) continue;
-        const Vec2 rise = Vec2{groundHeight(spot + Vec2(2, 0)), groundHeight(spot + Vec2(0, 2))} - groundHeight(spot);
+        if (planning::beyondEdge(layout, spot) > 0 ||
+            !isFree({spot, Vec2(2 * radius)}, LandUse::Field))
+            continue;
+        const Vec2 rise = Vec2{groundHeight(spot + Vec2(2, 0)), groundHeight(spot + Vec2(0, 2))} -
+                          groundHeight(spot);
         if (glm::length(rise) / 2 < kSteepest) return ground(spot);
     }
     throw std::runtime_error("the map has no free spot of that size there");
@@ -178,4 +214,4 @@ MapPlan planMap(MapLayout layout) {
     return plan;
 }
 
-} // namespace tamrin
+}  // namespace tamrin

@@ -16,22 +16,22 @@ struct Placement {
     Vec3 position{};
     float heading = 0;
     Vec3 scale{1};
-    float slope = 0; ///< a fence panel's rise per metre along its own x
-    bool grounded = true; ///< false for what floats or stands over water
+    float slope = 0;       ///< a fence panel's rise per metre along its own x
+    bool grounded = true;  ///< false for what floats or stands over water
 
     Mat4 matrix() const;
 };
 
 struct Yard {
     Plot plot;
-    float height = 0; ///< of the terrain under it
+    float height = 0;  ///< of the terrain under it
     Surface surface = Surface::Asphalt;
 };
 
 struct NamedPlace {
     std::string id, english, russian;
-    Vec3 stop; ///< on the ground at the end of a road, with 6 m clear all round
-    Plot yard; ///< its front faces the way out
+    Vec3 stop;  ///< on the ground at the end of a road, with 6 m clear all round
+    Plot yard;  ///< its front faces the way out
 };
 
 /// What a square metre is used for. Where uses overlap, the later one here holds.
@@ -39,7 +39,7 @@ enum class LandUse : std::uint8_t { Free, Field, Garden, Clear, Water, Yard, Ver
 
 /// The nearest body of water.
 struct Shore {
-    float distance = 1e4f; ///< negative out in the water
+    float distance = 1e4f;  ///< negative out in the water
     float level = 0;
     bool frozen = false;
 };
@@ -72,8 +72,8 @@ inline constexpr float kEdgeMargin = 44;
 struct MapPlan {
     MapLayout layout;
     RoadNetwork roads;
-    Raster<float> heights; ///< of the terrain, in world y
-    Raster<Shore> shores;  ///< on the same lattice
+    Raster<float> heights;  ///< of the terrain, in world y
+    Raster<Shore> shores;   ///< on the same lattice
     Raster<LandUse> use;
 
     std::vector<Yard> yards;
@@ -84,9 +84,9 @@ struct MapPlan {
     std::vector<Signpost> signposts;
     std::vector<Plot> parkedCars;
 
-    std::vector<Placement> things;   ///< buildings, fences and props
-    std::vector<Placement> plants;   ///< trees, bushes and rocks
-    std::vector<Placement> roadside; ///< street lamps, signs and bins: what a car may knock over
+    std::vector<Placement> things;    ///< buildings, fences and props
+    std::vector<Placement> plants;    ///< trees, bushes and rocks
+    std::vector<Placement> roadside;  ///< street lamps, signs and bins: what a car may knock over
     /// What the layout asked for and could not have.
     std::vector<std::string> problems;
     /// The meshes, kept by `buildMap` for the next scene.
@@ -106,4 +106,4 @@ struct MapPlan {
 /// Takes about a fifth of a second, so keep the result in a static.
 MapPlan planMap(MapLayout layout);
 
-} // namespace tamrin
+}  // namespace tamrin

@@ -9,8 +9,10 @@ namespace tamrin::planning {
 
 /// The land before anything is built: fills `heights` and `shores`.
 void shapeLand(MapPlan& plan);
-/// Gives a road its heights and bridges. It is level with the `earlier` roads and the yards where it meets them.
-void levelRoad(TracedRoad& road, const std::vector<Waypoint>& waypoints, const std::vector<TracedRoad>& earlier, const MapPlan& plan);
+/// Gives a road its heights and bridges. It is level with the `earlier` roads and the yards where
+/// it meets them.
+void levelRoad(TracedRoad& road, const std::vector<Waypoint>& waypoints,
+               const std::vector<TracedRoad>& earlier, const MapPlan& plan);
 /// Cuts and fills the land to the roads and yards, and then lays the roads on it.
 void moveEarth(MapPlan& plan);
 void markLandUse(MapPlan& plan);
@@ -44,4 +46,4 @@ inline constexpr float kBayWidth = 2.8f, kBayDepth = 5, kBesideDrive = 6;
 /// -1 for the left and 1 for the right.
 std::vector<float> signsOf(Side side);
 
-} // namespace tamrin::planning
+}  // namespace tamrin::planning

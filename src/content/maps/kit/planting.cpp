@@ -7,13 +7,16 @@ namespace {
 
 // All in metres.
 constexpr float kWildSpacing = 13;
-constexpr float kTreeRoom = 4; // the free square that a tree needs
+constexpr float kTreeRoom = 4;  // the free square that a tree needs
 constexpr float kReedSpacing = 4;
 
 void plant(MapPlan& plan, Scenery kind, Vec2 at, float room, Random& random) {
     if (!plan.isFree({at, Vec2(room)})) return;
     const float size = random.real(0.75f, 1.25f);
-    const Placement plant{kind, anyVariantOf(kind, random), plan.ground(at), random.real(0.f, 360.f),
+    const Placement plant{kind,
+                          anyVariantOf(kind, random),
+                          plan.ground(at),
+                          random.real(0.f, 360.f),
                           {size, size * random.real(0.9f, 1.15f), size}};
     stand(plan, plant, LandUse::Free);
 }
@@ -27,53 +30,74 @@ Scenery speciesAt(const std::vector<Scenery>& species, Vec2 at, unsigned seed, R
 
 void plantUndergrowth(MapPlan& plan, Vec2 at, Random& random) {
     using enum Scenery;
-    static const std::vector<Scenery> kinds{Bush, Bush, Bush, Bush, Bush, Bush, Bush, Bush, Rock, Stump};
+    static const std::vector<Scenery> kinds{Bush, Bush, Bush, Bush, Bush,
+                                            Bush, Bush, Bush, Rock, Stump};
     plant(plan, random.pick(kinds), at, 3, random);
 }
 
-template <class Visit> void jitteredGrid(Vec2 low, Vec2 high, float kSpacing, Random& random, Visit visit) {
+template <class Visit>
+void jitteredGrid(Vec2 low, Vec2 high, float kSpacing, Random& random, Visit visit) {
     for (float z = low.y; z < high.y; z += kSpacing)
         for (float x = low.x; x < high.x; x += kSpacing)
-            visit(Vec2{x + random.real(0.f, 0.85f * kSpacing), z + random.real(0.f, 0.85f * kSpacing)});
+            visit(Vec2{x + random.real(0.f, 0.85f * kSpacing),
+                       z + random.real(0.f, 0.85f * kSpacing)});
 }
 
 void plantWood(MapPlan& plan, const Wood& wood, Random& random) {
     const unsigned seed = plan.layout.seed + 11;
-    jitteredGrid(wood.at - wood.radii * 1.25f, wood.at + wood.radii * 1.25f, wood.spacing, random, [&](Vec2 at) {
-        const float out = glm::length((at - wood.at) / wood.radii) + 0.16f * undulation(at, 60, seed);
-        if (out > 1.08f || beyondEdge(plan.layout, at) > 0) return;
-        if (out > 1 || random.unit() < 0.1f) plantUndergrowth(plan, at, random);
-        else plant(plan, speciesAt(wood.species, at, seed + 1, random), at, kTreeRoom, random);
-    });
+    jitteredGrid(
+        wood.at - wood.radii * 1.25f, wood.at + wood.radii * 1.25f, wood.spacing, random,
+        [&](Vec2 at) {
+            const float out =
+                glm::length((at - wood.at) / wood.radii) + 0.16f * undulation(at, 60, seed);
+            if (out > 1.08f || beyondEdge(plan.layout, at) > 0) return;
+            if (out > 1 || random.unit() < 0.1f) plantUndergrowth(plan, at, random);
+            else plant(plan, speciesAt(wood.species, at, seed + 1, random), at, kTreeRoom, random);
+        });
 }
 
 void plantWild(MapPlan& plan, Random& random) {
     constexpr float kForestBeyond = 105, kStrays = 0.035f, kShrubs = 0.1f;
     const MapLayout& layout = plan.layout;
-    jitteredGrid(layout.low - kForestBeyond, layout.high + kForestBeyond, kWildSpacing, random, [&](Vec2 at) {
-        const float copse = 0.7f * undulation(at, 110, layout.seed + 13) + 0.3f * undulation(at, 35, layout.seed + 14);
-        const float thickness = copse + (layout.wildness - 0.5f) + 2 * glm::smoothstep(-25.f, 15.f, beyondEdge(layout, at));
-        const float luck = random.unit();
-        if (thickness > 0 || luck < kStrays) plant(plan, speciesAt(layout.wildTrees, at, layout.seed + 12, random), at, kTreeRoom, random);
-        else if (thickness > -0.06f || luck < kShrubs) plantUndergrowth(plan, at, random);
-    });
+    jitteredGrid(layout.low - kForestBeyond, layout.high + kForestBeyond, kWildSpacing, random,
+                 [&](Vec2 at) {
+                     const float copse = 0.7f * undulation(at, 110, layout.seed + 13) +
+                                         0.3f * undulation(at, 35, layout.seed + 14);
+                     const float thickness =
+                         copse + (layout.wildness - 0.5f) +
+                         2 * glm::smoothstep(-25.f, 15.f, beyondEdge(layout, at));
+                     const float luck = random.unit();
+                     if (thickness > 0 || luck < kStrays)
+                         plant(plan, speciesAt(layout.wildTrees, at, layout.seed + 12, random), at,
+                               kTreeRoom, random);
+                     else if (thickness > -0.06f || luck < kShrubs)
+                         plantUndergrowth(plan, at, random);
+                 });
 }
 
 void plantShores(MapPlan& plan, Random& random) {
     plan.shores.everywhere([&](Vec2 point, size_t i) {
         const Shore& shore = plan.shores.values[i];
-        if (shore.distance < -1 || shore.distance > 2.5f || undulation(point, 28, plan.layout.seed + 15) < 0.05f) return;
-        const Vec2 at = point + Vec2{random.real(-0.4f, 0.4f), random.real(-0.4f, 0.4f)} * kReedSpacing;
+        if (shore.distance < -1 || shore.distance > 2.5f ||
+            undulation(point, 28, plan.layout.seed + 15) < 0.05f)
+            return;
+        const Vec2 at =
+            point + Vec2{random.real(-0.4f, 0.4f), random.real(-0.4f, 0.4f)} * kReedSpacing;
         if (!plan.isFree({at, Vec2(10)}, LandUse::Water)) return;
-        plan.plants.push_back({Scenery::Reeds, anyVariantOf(Scenery::Reeds, random), plan.ground(at), random.real(0.f, 360.f)});
+        plan.plants.push_back({Scenery::Reeds, anyVariantOf(Scenery::Reeds, random),
+                               plan.ground(at), random.real(0.f, 360.f)});
     });
 }
 
 void stackHay(MapPlan& plan, const Field& field, Random& random) {
     constexpr float kSpacing = 24;
-    jitteredGrid(6.f - field.plot.size / 2.f, field.plot.size / 2.f - kSpacing, kSpacing, random, [&](Vec2 local) {
-        stand(plan, {Scenery::HayBale, 0, plan.ground(field.plot.toWorld(local)), random.real(0.f, 360.f)}, LandUse::Field);
-    });
+    jitteredGrid(6.f - field.plot.size / 2.f, field.plot.size / 2.f - kSpacing, kSpacing, random,
+                 [&](Vec2 local) {
+                     stand(plan,
+                           {Scenery::HayBale, 0, plan.ground(field.plot.toWorld(local)),
+                            random.real(0.f, 360.f)},
+                           LandUse::Field);
+                 });
 }
 
 /// A broken hedgerow along each side.
@@ -84,13 +108,15 @@ void hedgeIn(MapPlan& plan, const Field& field, Random& random) {
     for (int n = 0; n < 4; ++n) {
         const float length = glm::distance(corners[n], corners[n + 1]);
         for (float along = 0; along < length; along += kSpacing) {
-            const Vec2 at = field.plot.toWorld(glm::mix(corners[n], corners[n + 1], along / length));
-            if (undulation(at, 45, plan.layout.seed + 16) > -0.1f) plant(plan, random.oneIn(3) ? Scenery::Birch : Scenery::Bush, at, 3, random);
+            const Vec2 at =
+                field.plot.toWorld(glm::mix(corners[n], corners[n + 1], along / length));
+            if (undulation(at, 45, plan.layout.seed + 16) > -0.1f)
+                plant(plan, random.oneIn(3) ? Scenery::Birch : Scenery::Bush, at, 3, random);
         }
     }
 }
 
-} // namespace
+}  // namespace
 
 void plantLand(MapPlan& plan, Random& random) {
     for (const Field& field : plan.layout.fields) {
@@ -102,4 +128,4 @@ void plantLand(MapPlan& plan, Random& random) {
     plantShores(plan, random);
 }
 
-} // namespace tamrin::planning
+}  // namespace tamrin::planning

@@ -22,7 +22,7 @@ void addCrossings(std::vector<Vec2>& meetings, const Polyline& a, const Polyline
         float gap = b.distanceToBounds(point);
         if (gap < 1) gap = b.nearest(point).distance;
         if (gap < 0.15f) addMeeting(meetings, point);
-        along += gap < 0.15f ? kSnapDistance : gap; // nothing can be met sooner than the gap
+        along += gap < 0.15f ? kSnapDistance : gap;  // nothing can be met sooner than the gap
     }
 }
 
@@ -31,7 +31,8 @@ std::vector<Vec2> findMeetings(const std::vector<TracedRoad>& roads) {
     for (size_t i = 0; i < roads.size(); ++i)
         for (size_t j = 0; j < i; ++j) addCrossings(meetings, roads[i].line, roads[j].line);
     for (const TracedRoad& road : roads)
-        for (const Vec3& end : {road.line.points().front(), road.line.points().back()}) addMeeting(meetings, planOf(end));
+        for (const Vec3& end : {road.line.points().front(), road.line.points().back()})
+            addMeeting(meetings, planOf(end));
     return meetings;
 }
 
@@ -43,21 +44,27 @@ struct Station {
 /// The junctions along a road, in order, with one at each end.
 std::vector<Station> stationsOf(const Polyline& line, const std::vector<Vec2>& meetings) {
     const auto meetingNearest = [&](float along) {
-        const auto gap = [&](Vec2 meeting) { return glm::distance(meeting, planOf(line.at(along))); };
+        const auto gap = [&](Vec2 meeting) {
+            return glm::distance(meeting, planOf(line.at(along)));
+        };
         return int(std::ranges::min_element(meetings, {}, gap) - meetings.begin());
     };
     const Station first{0, meetingNearest(0)}, last{line.length(), meetingNearest(line.length())};
     std::vector<Station> stations{first, last};
     for (int i = 0; i < int(meetings.size()); ++i) {
         const Vec2 meeting = meetings[i];
-        if (i == first.junction || i == last.junction || line.distanceToBounds(meeting) > kSnapDistance) continue;
-        if (const auto near = line.nearest(meeting); near.distance < kSnapDistance * 0.75f) stations.push_back({near.along, i});
+        if (i == first.junction || i == last.junction ||
+            line.distanceToBounds(meeting) > kSnapDistance)
+            continue;
+        if (const auto near = line.nearest(meeting); near.distance < kSnapDistance * 0.75f)
+            stations.push_back({near.along, i});
     }
     std::ranges::sort(stations, {}, &Station::along);
     return stations;
 }
 
-RoadLink cutLink(const TracedRoad& road, Station from, Station to, const std::vector<Vec2>& meetings) {
+RoadLink cutLink(const TracedRoad& road, Station from, Station to,
+                 const std::vector<Vec2>& meetings) {
     const Polyline part = road.line.section(from.along, to.along, kLinkSpacing);
     // The ends are eased onto the junctions' centres, which may lie a little off this road.
     std::vector<Vec3> points = part.points();
@@ -67,11 +74,16 @@ RoadLink cutLink(const TracedRoad& road, Station from, Station to, const std::ve
     RoadLink link;
     for (size_t i = 0; i < points.size(); ++i) {
         const float along = part.alongAt(i);
-        points[i] += atHeight(startShift * (1 - glm::smoothstep(0.f, ease, along)) +
-                                  endShift * (1 - glm::smoothstep(0.f, ease, part.length() - along)), 0);
+        points[i] +=
+            atHeight(startShift * (1 - glm::smoothstep(0.f, ease, along)) +
+                         endShift * (1 - glm::smoothstep(0.f, ease, part.length() - along)),
+                     0);
         const float share = (from.along + along) / road.line.length();
-        if (!road.bridged[std::min(size_t(share * float(road.bridged.size())), road.bridged.size() - 1)]) continue;
-        if (link.bridges.empty() || along - link.bridges.back().to > 2 * kLinkSpacing) link.bridges.push_back({along, along});
+        if (!road.bridged[std::min(size_t(share * float(road.bridged.size())),
+                                   road.bridged.size() - 1)])
+            continue;
+        if (link.bridges.empty() || along - link.bridges.back().to > 2 * kLinkSpacing)
+            link.bridges.push_back({along, along});
         link.bridges.back().to = along;
     }
     link.kind = road.kind;
@@ -82,7 +94,8 @@ RoadLink cutLink(const TracedRoad& road, Station from, Station to, const std::ve
     return link;
 }
 
-/// How far from the centre an arm must begin to be clear of another, with room for the corner between them.
+/// How far from the centre an arm must begin to be clear of another, with room for the corner
+/// between them.
 float clearanceFrom(const RoadStandard& own, const RoadStandard& other, float cosine) {
     if (cosine < -0.9f) return &own == &other ? 3.f : 8.f;
     const float sine = std::max(std::sqrt(std::max(0.f, 1 - cosine * cosine)), 0.2f);
@@ -97,27 +110,30 @@ void setBackArms(RoadNetwork& roads, Junction& junction) {
         for (const Junction::Arm& other : junction.arms) {
             const RoadStandard& theirs = standardOf(roads.links[other.link].kind);
             if (&other == &arm || (own.paved && !theirs.paved)) continue;
-            arm.setback = std::max(arm.setback, clearanceFrom(own, theirs, glm::dot(arm.direction, other.direction)));
+            arm.setback = std::max(
+                arm.setback, clearanceFrom(own, theirs, glm::dot(arm.direction, other.direction)));
         }
         arm.setback = std::min({arm.setback, kLongestSetback, link.line.length() * 0.49f});
-        (arm.leaves ? link.open.from : link.open.to) = arm.leaves ? arm.setback : link.line.length() - arm.setback;
+        (arm.leaves ? link.open.from : link.open.to) =
+            arm.leaves ? arm.setback : link.line.length() - arm.setback;
     }
 }
 
 void addLink(RoadNetwork& roads, RoadLink link) {
-    constexpr float kSighting = 10; // an arm's direction is taken this far out
+    constexpr float kSighting = 10;  // an arm's direction is taken this far out
     const int index = int(roads.links.size());
     for (const bool leaves : {true, false}) {
         Junction& junction = roads.junctions[size_t(leaves ? link.from : link.to)];
         junction.position = link.line.at(leaves ? 0 : link.line.length());
         const float out = std::min(kSighting, link.line.length() / 2);
         const Vec3 ahead = link.line.at(leaves ? out : link.line.length() - out);
-        junction.arms.push_back({index, leaves, glm::normalize(planOf(ahead - junction.position)), 0});
+        junction.arms.push_back(
+            {index, leaves, glm::normalize(planOf(ahead - junction.position)), 0});
     }
     roads.links.push_back(std::move(link));
 }
 
-} // namespace
+}  // namespace
 
 TracedRoad traceRoad(Road road, const std::vector<TracedRoad>& earlier) {
     for (Waypoint* end : {&road.points.front(), &road.points.back()}) {
@@ -150,10 +166,11 @@ RoadNetwork connectRoads(const std::vector<TracedRoad>& roads) {
         }
     }
     for (Junction& junction : network.junctions) {
-        std::ranges::sort(junction.arms, {}, [](const Junction::Arm& arm) { return headingOf(arm.direction); });
+        std::ranges::sort(junction.arms, {},
+                          [](const Junction::Arm& arm) { return headingOf(arm.direction); });
         setBackArms(network, junction);
     }
     return network;
 }
 
-} // namespace tamrin
+}  // namespace tamrin

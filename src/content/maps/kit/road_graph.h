@@ -10,7 +10,7 @@ namespace tamrin {
 struct TracedRoad {
     RoadKind kind;
     Polyline line;
-    std::vector<bool> bridged; ///< for each point of the line
+    std::vector<bool> bridged;  ///< for each point of the line
 };
 
 /// Traces a road, with each end that lies near one of the `earlier` roads moved onto it.
@@ -19,4 +19,4 @@ TracedRoad traceRoad(Road road, const std::vector<TracedRoad>& earlier);
 /// Cuts the roads into links wherever they meet or cross.
 RoadNetwork connectRoads(const std::vector<TracedRoad>& roads);
 
-} // namespace tamrin
+}  // namespace tamrin

@@ -8,7 +8,7 @@ namespace {
 
 // All in metres.
 constexpr float kBridgeClearance = 3;
-constexpr float kAbutment = 9; // how far a bridge goes on over the bank
+constexpr float kAbutment = 9;  // how far a bridge goes on over the bank
 constexpr float kFordReach = 60;
 constexpr float kEasyGrade = 0.05f;
 
@@ -27,7 +27,8 @@ void blur(std::vector<float>& values, int radius) {
 }
 
 const Ford* fordNear(const MapLayout& layout, Vec2 point) {
-    const auto found = std::ranges::find_if(layout.fords, [&](const Ford& ford) { return glm::distance(ford.at, point) < kFordReach; });
+    const auto found = std::ranges::find_if(
+        layout.fords, [&](const Ford& ford) { return glm::distance(ford.at, point) < kFordReach; });
     return found == layout.fords.end() ? nullptr : &*found;
 }
 
@@ -37,8 +38,11 @@ void pinAround(Pins& pins, const Polyline& line, Vec2 centre, float radius, floa
         if (glm::distance(planOf(line.points()[i]), centre) < radius) pins[i] = height;
 }
 
-void pinToWater(Pins& pins, TracedRoad& road, const std::vector<float>& heights, const MapPlan& plan) {
-    const auto shoreAt = [&](size_t i) { return plan.shores.nearest(planOf(road.line.points()[i])); };
+void pinToWater(Pins& pins, TracedRoad& road, const std::vector<float>& heights,
+                const MapPlan& plan) {
+    const auto shoreAt = [&](size_t i) {
+        return plan.shores.nearest(planOf(road.line.points()[i]));
+    };
     for (size_t i = 0; i < pins.size(); ++i) {
         const Shore shore = shoreAt(i);
         if (shore.distance > 0) continue;
@@ -48,7 +52,8 @@ void pinToWater(Pins& pins, TracedRoad& road, const std::vector<float>& heights,
             continue;
         }
         if (heights[i] < shore.level + kBridgeClearance) pins[i] = shore.level + kBridgeClearance;
-        for (size_t k = i; k < pins.size() && shoreAt(k).distance < kAbutment; ++k) road.bridged[k] = true;
+        for (size_t k = i; k < pins.size() && shoreAt(k).distance < kAbutment; ++k)
+            road.bridged[k] = true;
         for (size_t k = i; k > 0 && shoreAt(k).distance < kAbutment; --k) road.bridged[k] = true;
     }
 }
@@ -64,7 +69,7 @@ void pinToRoads(Pins& pins, const TracedRoad& road, const std::vector<TracedRoad
                 gap = near.distance;
                 if (gap < reach) pins[i] = other.line.at(near.along).y;
             }
-            if (gap > reach) i += size_t((gap - reach) / 3.5f); // no point is nearer before then
+            if (gap > reach) i += size_t((gap - reach) / 3.5f);  // no point is nearer before then
         }
     }
 }
@@ -77,21 +82,25 @@ void meetPins(std::vector<float>& heights, const Pins& pins, const Polyline& lin
     const std::vector<float> natural = heights;
     const auto pullOf = [&](size_t pin, size_t i, float room) {
         const float correction = *pins[pin] - natural[pin];
-        const float reach = std::min(std::max(60.f, 1.5f * std::abs(correction) / kEasyGrade), room);
-        return correction * (1 - glm::smoothstep(0.f, reach, std::abs(line.alongAt(i) - line.alongAt(pin))));
+        const float reach =
+            std::min(std::max(60.f, 1.5f * std::abs(correction) / kEasyGrade), room);
+        return correction *
+               (1 - glm::smoothstep(0.f, reach, std::abs(line.alongAt(i) - line.alongAt(pin))));
     };
     for (size_t i = 0; i < heights.size(); ++i) {
         const auto next = std::ranges::lower_bound(pinned, i);
         const bool hasNext = next != pinned.end(), hasPrevious = next != pinned.begin();
-        const float room = hasNext && hasPrevious ? line.alongAt(*next) - line.alongAt(next[-1]) : 1e4f;
+        const float room =
+            hasNext && hasPrevious ? line.alongAt(*next) - line.alongAt(next[-1]) : 1e4f;
         if (hasNext) heights[i] += pullOf(*next, i, room);
         if (hasPrevious) heights[i] += pullOf(next[-1], i, room);
     }
 }
 
-} // namespace
+}  // namespace
 
-void levelRoad(TracedRoad& road, const std::vector<Waypoint>& waypoints, const std::vector<TracedRoad>& earlier, const MapPlan& plan) {
+void levelRoad(TracedRoad& road, const std::vector<Waypoint>& waypoints,
+               const std::vector<TracedRoad>& earlier, const MapPlan& plan) {
     const RoadStandard& standard = standardOf(road.kind);
     const std::vector<Vec3>& points = road.line.points();
     std::vector<float> heights;
@@ -107,14 +116,18 @@ void levelRoad(TracedRoad& road, const std::vector<Waypoint>& waypoints, const s
     for (const Waypoint& waypoint : waypoints)
         if (waypoint.height) pinAround(pins, road.line, waypoint.at, 2, *waypoint.height);
     for (const Start& start : plan.layout.starts)
-        pinAround(pins, road.line, planOf(start.position), standard.halfWidth + 1, start.position.y - kStartDrop);
+        pinAround(pins, road.line, planOf(start.position), standard.halfWidth + 1,
+                  start.position.y - kStartDrop);
     pinToRoads(pins, road, earlier);
     for (size_t i = 0; i < points.size(); ++i) {
         for (const Yard& yard : plan.yards)
-            if (!pins[i] && glm::distance(yard.plot.centre, planOf(points[i])) < glm::length(yard.plot.size) &&
-                yard.plot.distanceTo(planOf(points[i])) < 2) pins[i] = yard.height;
+            if (!pins[i] &&
+                glm::distance(yard.plot.centre, planOf(points[i])) < glm::length(yard.plot.size) &&
+                yard.plot.distanceTo(planOf(points[i])) < 2)
+                pins[i] = yard.height;
         for (const Tunnel& tunnel : plan.layout.tunnels)
-            if (i > 0 && plotOf(tunnel).distanceTo(planOf(points[i])) < 12 && !pins[i]) pins[i] = plan.groundHeight(tunnel.mouth);
+            if (i > 0 && plotOf(tunnel).distanceTo(planOf(points[i])) < 12 && !pins[i])
+                pins[i] = plan.groundHeight(tunnel.mouth);
     }
 
     meetPins(heights, pins, road.line);
@@ -122,4 +135,4 @@ void levelRoad(TracedRoad& road, const std::vector<Waypoint>& waypoints, const s
     for (size_t i = 0; i < heights.size(); ++i) road.line.setHeight(i, heights[i]);
 }
 
-} // namespace tamrin::planning
+}  // namespace tamrin::planning

@@ -7,7 +7,7 @@
 namespace tamrin {
 namespace {
 
-constexpr float kTraceSpacing = 3; // metres
+constexpr float kTraceSpacing = 3;  // metres
 
 /// The direction of the spline at each of its points.
 std::vector<Vec2> tangentsOf(const std::vector<Waypoint>& points) {
@@ -15,11 +15,18 @@ std::vector<Vec2> tangentsOf(const std::vector<Waypoint>& points) {
     const bool closed = last > 1 && points.front().at == points.back().at;
     std::vector<Vec2> tangents;
     for (size_t i = 0; i <= last; ++i) {
-        const size_t arriving = i > 0 ? i : closed ? last : 1, leaving = i < last ? i + 1 : closed ? 1 : last;
-        const Vec2 in = points[arriving].at - points[arriving - 1].at, out = points[leaving].at - points[leaving - 1].at;
+        const size_t arriving = i > 0    ? i
+                                : closed ? last
+                                         : 1,
+                     leaving = i < last ? i + 1
+                               : closed ? 1
+                                        : last;
+        const Vec2 in = points[arriving].at - points[arriving - 1].at,
+                   out = points[leaving].at - points[leaving - 1].at;
         // This weighting gives the tangent of the circle through the three points.
         Vec2 tangent = in / glm::dot(in, in) + out / glm::dot(out, out);
-        if (points[arriving].straight != points[leaving].straight) tangent = points[arriving].straight ? in : out;
+        if (points[arriving].straight != points[leaving].straight)
+            tangent = points[arriving].straight ? in : out;
         if (points[i].heading) {
             const Vec2 pinned = directionOf(*points[i].heading);
             tangent = glm::dot(pinned, tangent) < 0 ? -pinned : pinned;
@@ -29,17 +36,17 @@ std::vector<Vec2> tangentsOf(const std::vector<Waypoint>& points) {
     return tangents;
 }
 
-} // namespace
+}  // namespace
 
 const RoadStandard& standardOf(RoadKind kind) {
     static constexpr std::array<RoadStandard, 7> standards{{
-        {7.4f, 1.6f, 5.2f, 8, 110, 130, true, false}, // Highway
-        {4.6f, 2.6f, 2.2f, 5, 70, 75, true, true},    // Street
-        {4.0f, 1.2f, 2.0f, 7, 60, 95, true, false},   // Country
-        {3.0f, 0.6f, 0.8f, 4, 20, 35, true, false},   // Drive
-        {3.6f, 0.6f, 0.6f, 4, 28, 65, false, false},  // Dirt
-        {4.4f, 1.4f, 2.1f, 7, 55, 80, true, false},   // Snow
-        {3.2f, 0.6f, 0.4f, 4, 24, 50, false, false},  // Trail
+        {7.4f, 1.6f, 5.2f, 8, 110, 130, true, false},  // Highway
+        {4.6f, 2.6f, 2.2f, 5, 70, 75, true, true},     // Street
+        {4.0f, 1.2f, 2.0f, 7, 60, 95, true, false},    // Country
+        {3.0f, 0.6f, 0.8f, 4, 20, 35, true, false},    // Drive
+        {3.6f, 0.6f, 0.6f, 4, 28, 65, false, false},   // Dirt
+        {4.4f, 1.4f, 2.1f, 7, 55, 80, true, false},    // Snow
+        {3.2f, 0.6f, 0.4f, 4, 24, 50, false, false},   // Trail
     }};
     return standards[size_t(kind)];
 }
@@ -57,7 +64,9 @@ Polyline traceSpline(const std::vector<Waypoint>& points) {
         const int steps = int(glm::distance(from, to) / 1.5f) + 1;
         for (int step = 1; step <= steps; ++step) {
             const float t = float(step) / float(steps);
-            const Vec2 point = points[i].straight ? glm::mix(from, to, t) : curveBetween(from, tangents[i - 1], to, tangents[i], t);
+            const Vec2 point = points[i].straight
+                                   ? glm::mix(from, to, t)
+                                   : curveBetween(from, tangents[i - 1], to, tangents[i], t);
             dense.push_back(atHeight(point, 0));
         }
     }
@@ -66,7 +75,8 @@ Polyline traceSpline(const std::vector<Waypoint>& points) {
 }
 
 bool RoadLink::onBridge(float along) const {
-    return std::ranges::any_of(bridges, [&](Span span) { return along >= span.from && along <= span.to; });
+    return std::ranges::any_of(bridges,
+                               [&](Span span) { return along >= span.from && along <= span.to; });
 }
 
 float RoadNetwork::totalLength() const {
@@ -78,7 +88,8 @@ float RoadNetwork::totalLength() const {
 RoadPoint RoadNetwork::nearest(Vec2 point) const {
     // Links in order of their bounds, so that nearly all are ruled out unmeasured.
     std::vector<std::pair<float, int>> candidates;
-    for (const RoadLink& link : links) candidates.emplace_back(link.line.distanceToBounds(point), int(candidates.size()));
+    for (const RoadLink& link : links)
+        candidates.emplace_back(link.line.distanceToBounds(point), int(candidates.size()));
     std::ranges::sort(candidates);
     RoadPoint best{0, 0, 1e9f};
     for (const auto& [bound, link] : candidates) {
@@ -89,4 +100,4 @@ RoadPoint RoadNetwork::nearest(Vec2 point) const {
     return best;
 }
 
-} // namespace tamrin
+}  // namespace tamrin

@@ -4,8 +4,8 @@ namespace tamrin::planning {
 namespace {
 
 // All in metres.
-constexpr float kLampSpacing = 26; // on alternate sides
-constexpr float kSharpBend = 1.f / 70; // of curvature
+constexpr float kLampSpacing = 26;      // on alternate sides
+constexpr float kSharpBend = 1.f / 70;  // of curvature
 
 /// A link as seen by someone who drives one way along it, measured from where they enter.
 struct Driven {
@@ -14,17 +14,26 @@ struct Driven {
     bool forwards;
 
     float length() const { return link.open.to - link.open.from; }
-    float along(float distance) const { return forwards ? link.open.from + distance : link.open.to - distance; }
-    float heading(float distance) const { return headingOf(link.line.directionAt(along(distance))) + (forwards ? 0 : 180); }
-    float curvature(float distance) const { return link.line.curvatureAt(along(distance), 30) * (forwards ? 1.f : -1.f); }
+    float along(float distance) const {
+        return forwards ? link.open.from + distance : link.open.to - distance;
+    }
+    float heading(float distance) const {
+        return headingOf(link.line.directionAt(along(distance))) + (forwards ? 0 : 180);
+    }
+    float curvature(float distance) const {
+        return link.line.curvatureAt(along(distance), 30) * (forwards ? 1.f : -1.f);
+    }
     const Junction& entry() const { return plan.roads.junctions[forwards ? link.from : link.to]; }
     const Junction& exit() const { return plan.roads.junctions[forwards ? link.to : link.from]; }
 
-    /// On the right-hand side, `out` beyond the pavement or shoulder, turned by `turn` from the way ahead.
+    /// On the right-hand side, `out` beyond the pavement or shoulder, turned by `turn` from the way
+    /// ahead.
     bool put(Scenery kind, int variant, float distance, float out, float turn) const {
         if (distance < 0 || distance > length() || link.onBridge(along(distance))) return false;
-        const Vec2 at = link.line.beside(along(distance), (standardOf(link.kind).outerWidth() + out) * (forwards ? 1.f : -1.f));
-        return stand(plan, {kind, variant, plan.ground(at), heading(distance) + turn}, LandUse::Verge);
+        const Vec2 at = link.line.beside(
+            along(distance), (standardOf(link.kind).outerWidth() + out) * (forwards ? 1.f : -1.f));
+        return stand(plan, {kind, variant, plan.ground(at), heading(distance) + turn},
+                     LandUse::Verge);
     }
     void sign(RoadSignFace face, float distance) const {
         put(Scenery::RoadSign, int(face), distance, standardOf(link.kind).kerbs ? -0.5f : 1, 180);
@@ -32,13 +41,16 @@ struct Driven {
     /// Whether another road of a junction is of that kind.
     bool meets(const Junction& junction, RoadKind kind) const {
         return std::ranges::any_of(junction.arms, [&](const Junction::Arm& arm) {
-            return plan.roads.links[arm.link].road != link.road && plan.roads.links[arm.link].kind == kind;
+            return plan.roads.links[arm.link].road != link.road &&
+                   plan.roads.links[arm.link].kind == kind;
         });
     }
     /// The road ends at the exit, on one that goes on; or it crosses one that was laid before it.
     bool givesWay() const {
         return exit().arms.size() > 2 &&
-               std::ranges::any_of(exit().arms, [&](const Junction::Arm& arm) { return plan.roads.links[arm.link].road < link.road; });
+               std::ranges::any_of(exit().arms, [&](const Junction::Arm& arm) {
+                   return plan.roads.links[arm.link].road < link.road;
+               });
     }
 };
 
@@ -54,15 +66,22 @@ void furnishStreet(const Driven& way, Random& random) {
 
 void furnishOpenRoad(const Driven& way) {
     constexpr float kWarning = 60, kQuiet = 260;
-    if (way.givesWay()) way.sign(way.meets(way.exit(), RoadKind::Highway) ? RoadSignFace::Stop : RoadSignFace::GiveWay, way.length() - 4);
-    else if (way.exit().arms.size() > 2 && way.length() > 150) way.sign(RoadSignFace::MainRoad, way.length() - kWarning);
+    if (way.givesWay())
+        way.sign(
+            way.meets(way.exit(), RoadKind::Highway) ? RoadSignFace::Stop : RoadSignFace::GiveWay,
+            way.length() - 4);
+    else if (way.exit().arms.size() > 2 && way.length() > 150)
+        way.sign(RoadSignFace::MainRoad, way.length() - kWarning);
     if (way.exit().arms.size() > 2) way.put(Scenery::StreetLamp, 0, way.length() - 9, 1, -90);
-    if (way.link.kind != RoadKind::Highway && way.length() > 200) way.sign(RoadSignFace::Limit90, 45);
+    if (way.link.kind != RoadKind::Highway && way.length() > 200)
+        way.sign(RoadSignFace::Limit90, 45);
     if (way.link.kind == RoadKind::Highway)
-        for (float distance = 35; distance < way.length() - 40; distance += 4 * kLampSpacing) way.put(Scenery::StreetLamp, 0, distance, 1.2f, -90);
+        for (float distance = 35; distance < way.length() - 40; distance += 4 * kLampSpacing)
+            way.put(Scenery::StreetLamp, 0, distance, 1.2f, -90);
     for (float distance = kWarning; distance < way.length(); distance += 10) {
         if (std::abs(way.curvature(distance)) < kSharpBend) continue;
-        way.sign(way.plan.layout.snowy ? RoadSignFace::Slippery : RoadSignFace::Bends, distance - kWarning);
+        way.sign(way.plan.layout.snowy ? RoadSignFace::Slippery : RoadSignFace::Bends,
+                 distance - kWarning);
         distance += kQuiet;
     }
 }
@@ -73,11 +92,15 @@ void raiseSignposts(MapPlan& plan) {
         const NamedPlace& named = plan.places[place];
         const RoadPoint end = plan.roads.nearest(planOf(named.stop));
         const RoadLink& link = plan.roads.links[end.link];
-        const float mouth = link.kind >= RoadKind::Drive && link.line.length() < 150 && end.along > 1
-                                ? std::max(link.open.from - 1, 10.f)
-                                : std::abs(end.along - named.yard.size.y / 2 - 6);
+        const float mouth =
+            link.kind >= RoadKind::Drive && link.line.length() < 150 && end.along > 1
+                ? std::max(link.open.from - 1, 10.f)
+                : std::abs(end.along - named.yard.size.y / 2 - 6);
         for (const float offset : {9.5f, -9.5f, 12.f, -12.f}) {
-            const Plot plot{link.line.beside(mouth, offset), {3.2f, 1.2f}, headingOf(link.line.directionAt(mouth)) + (link.line.length() < 150 ? 90 : 0)};
+            const Plot plot{
+                link.line.beside(mouth, offset),
+                {3.2f, 1.2f},
+                headingOf(link.line.directionAt(mouth)) + (link.line.length() < 150 ? 90 : 0)};
             if (!plan.isFree(plot, LandUse::Verge)) continue;
             claim(plan, plot, LandUse::Thing);
             plan.signposts.push_back({place, plan.ground(plot.centre), plot.heading});
@@ -86,18 +109,21 @@ void raiseSignposts(MapPlan& plan) {
     }
 }
 
-} // namespace
+}  // namespace
 
 void furnishRoads(MapPlan& plan, Random& random) {
     raiseSignposts(plan);
     for (const RoadLink& link : plan.roads.links) {
         for (const bool forwards : {true, false}) {
             if (link.kind == RoadKind::Street) furnishStreet({plan, link, forwards}, random);
-            else if (standardOf(link.kind).paved && link.kind != RoadKind::Drive) furnishOpenRoad({plan, link, forwards});
+            else if (standardOf(link.kind).paved && link.kind != RoadKind::Drive)
+                furnishOpenRoad({plan, link, forwards});
         }
     }
     for (const Tunnel& tunnel : plan.layout.tunnels)
-        plan.things.push_back({Scenery::TunnelPortal, 0, plan.ground(tunnel.mouth - directionOf(tunnel.heading)), tunnel.heading + 180, Vec3(1), 0, false});
+        plan.things.push_back({Scenery::TunnelPortal, 0,
+                               plan.ground(tunnel.mouth - directionOf(tunnel.heading)),
+                               tunnel.heading + 180, Vec3(1), 0, false});
 }
 
-} // namespace tamrin::planning
+}  // namespace tamrin::planning

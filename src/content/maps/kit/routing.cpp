@@ -7,9 +7,10 @@
 namespace tamrin {
 namespace {
 
-constexpr float kLineSpacing = 3;     // metres
-constexpr float kJunctionSeconds = 1; // so that of two equal ways the plainer wins
-constexpr float kShortestTurnIn = 8;  // metres before a junction's centre at which a car starts to turn
+constexpr float kLineSpacing = 3;      // metres
+constexpr float kJunctionSeconds = 1;  // so that of two equal ways the plainer wins
+constexpr float kShortestTurnIn =
+    8;  // metres before a junction's centre at which a car starts to turn
 
 float secondsFor(const RoadNetwork& roads, const RouteLeg& leg) {
     return std::abs(leg.to - leg.from) * 3.6f / standardOf(roads.links[leg.link].kind).cruiseKmh;
@@ -21,8 +22,9 @@ Vec2 travelAt(const RoadNetwork& roads, const RouteLeg& leg, float along) {
 
 /// Dijkstra's search over links in each direction, so that a way never doubles back at a junction.
 class Search {
-  public:
-    Search(const RoadNetwork& roads, RoadPoint goal) : roads_(roads), goal_(goal), seen_(roads.links.size() * 2) {}
+public:
+    Search(const RoadNetwork& roads, RoadPoint goal)
+        : roads_(roads), goal_(goal), seen_(roads.links.size() * 2) {}
 
     void setOff(int link, float along, bool forwards, float seconds, int previous = -1) {
         const float end = forwards ? roads_.links[link].line.length() : 0;
@@ -41,7 +43,8 @@ class Search {
             if (seen_[state]) continue;
             seen_[state] = true;
             const RoadLink& link = roads_.links[step.leg.link];
-            for (const Junction::Arm& arm : roads_.junctions[size_t(step.forwards ? link.to : link.from)].arms) {
+            for (const Junction::Arm& arm :
+                 roads_.junctions[size_t(step.forwards ? link.to : link.from)].arms) {
                 if (arm.link == step.leg.link && arm.leaves != step.forwards) continue;
                 const float start = arm.leaves ? 0 : roads_.links[arm.link].line.length();
                 setOff(arm.link, start, arm.leaves, seconds + kJunctionSeconds, index);
@@ -50,7 +53,7 @@ class Search {
         return {};
     }
 
-  private:
+private:
     struct Step {
         RouteLeg leg;
         int previous;
@@ -67,7 +70,8 @@ class Search {
         Route route;
         for (; index >= 0; index = steps_[index].previous) {
             const RouteLeg& leg = steps_[index].leg;
-            if (leg.from != leg.to || (route.empty() && steps_[index].previous < 0)) route.push_back(leg);
+            if (leg.from != leg.to || (route.empty() && steps_[index].previous < 0))
+                route.push_back(leg);
         }
         std::ranges::reverse(route);
         return route;
@@ -96,15 +100,18 @@ void appendTurn(std::vector<Vec3>& points, Vec2 leaving, Vec3 to, Vec2 arriving)
     const int steps = int(glm::distance(from, to) / 2) + 1;
     for (int step = 1; step < steps; ++step) {
         const float t = float(step) / float(steps);
-        points.push_back(atHeight(curveBetween(planOf(from), leaving, planOf(to), arriving, t), glm::mix(from.y, to.y, t)));
+        points.push_back(atHeight(curveBetween(planOf(from), leaving, planOf(to), arriving, t),
+                                  glm::mix(from.y, to.y, t)));
     }
 }
 
-} // namespace
+}  // namespace
 
-Route RoadNetwork::route(Vec2 from, Vec2 to, std::optional<Vec2> facing, float turnRoundSeconds) const {
+Route RoadNetwork::route(Vec2 from, Vec2 to, std::optional<Vec2> facing,
+                         float turnRoundSeconds) const {
     const RoadPoint start = nearest(from);
-    const float agreement = facing ? glm::dot(*facing, links[start.link].line.directionAt(start.along)) : 0;
+    const float agreement =
+        facing ? glm::dot(*facing, links[start.link].line.directionAt(start.along)) : 0;
     Search search(*this, nearest(to));
     search.setOff(start.link, start.along, true, turnRoundSeconds * std::max(-agreement, 0.f));
     search.setOff(start.link, start.along, false, turnRoundSeconds * std::max(agreement, 0.f));
@@ -118,7 +125,8 @@ Route RoadNetwork::routeThrough(const std::vector<Vec2>& points) const {
         std::optional<Vec2> facing;
         if (!whole.empty()) facing = travelAt(*this, whole.back(), whole.back().to);
         for (const RouteLeg& leg : route(points[i - 1], points[i], facing, kLastResort)) {
-            const bool carriesOn = !whole.empty() && whole.back().link == leg.link && whole.back().to == leg.from &&
+            const bool carriesOn = !whole.empty() && whole.back().link == leg.link &&
+                                   whole.back().to == leg.from &&
                                    (whole.back().to < whole.back().from) == (leg.to < leg.from);
             if (carriesOn) whole.back().to = leg.to;
             else whole.push_back(leg);
@@ -133,7 +141,9 @@ Polyline RoadNetwork::lineOf(const Route& route, Lane lane) const {
     for (size_t i = 0; i < route.size(); ++i) {
         const RoadLink& link = links[size_t(route[i].link)];
         const RouteLeg leg = withoutTurns(link, route[i], i > 0, i + 1 < route.size());
-        const float offset = lane == Lane::Right ? standardOf(link.kind).laneOffset * (leg.to < leg.from ? -1.f : 1.f) : 0;
+        const float offset = lane == Lane::Right ? standardOf(link.kind).laneOffset *
+                                                       (leg.to < leg.from ? -1.f : 1.f)
+                                                 : 0;
         const int steps = int(std::abs(leg.to - leg.from) / kLineSpacing) + 1;
         for (int step = 0; step <= steps; ++step) {
             const float along = glm::mix(leg.from, leg.to, float(step) / float(steps));
@@ -146,4 +156,4 @@ Polyline RoadNetwork::lineOf(const Route& route, Lane lane) const {
     return Polyline(points);
 }
 
-} // namespace tamrin
+}  // namespace tamrin

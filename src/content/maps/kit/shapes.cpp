@@ -5,8 +5,6 @@
 
 namespace tamrin {
 
-
-
 Vec2 Plot::toWorld(Vec2 local) const {
     const Vec2 front = directionOf(heading);
     return centre + rightOf(front) * local.x + front * local.y;
@@ -29,7 +27,8 @@ Vec2 Plot::reach() const {
 
 Polyline::Polyline(const std::vector<Vec3>& points) {
     for (const Vec3& point : points) {
-        const float step = points_.empty() ? 0 : glm::distance(planOf(point), planOf(points_.back()));
+        const float step =
+            points_.empty() ? 0 : glm::distance(planOf(point), planOf(points_.back()));
         if (!points_.empty() && step < 0.01f) continue;
         along_.push_back(length() + step);
         points_.push_back(point);
@@ -87,7 +86,8 @@ float Polyline::distanceToBounds(Vec2 point) const {
 Polyline Polyline::section(float from, float to, float spacing) const {
     const int steps = std::max(1, int(std::round(std::abs(to - from) / spacing)));
     std::vector<Vec3> result;
-    for (int i = 0; i <= steps; ++i) result.push_back(at(glm::mix(from, to, float(i) / float(steps))));
+    for (int i = 0; i <= steps; ++i)
+        result.push_back(at(glm::mix(from, to, float(i) / float(steps))));
     return Polyline(result);
 }
 
@@ -97,7 +97,8 @@ Vec2 curveBetween(Vec2 from, Vec2 leaving, Vec2 to, Vec2 arriving, float t) {
     const float handle = glm::distance(from, to) * 2 / (3 * (1 + halfTurnCosine));
     const Vec2 span = to - from;
     const float u = 1 - t;
-    return from + 3 * u * u * t * leaving * handle + 3 * u * t * t * (span - arriving * handle) + t * t * t * span;
+    return from + 3 * u * u * t * leaving * handle + 3 * u * t * t * (span - arriving * handle) +
+           t * t * t * span;
 }
 
-} // namespace tamrin
+}  // namespace tamrin

@@ -4,7 +4,8 @@
 
 #include "platform/core/math.h"
 
-// Plane geometry for maps. A Vec2 is a point on the ground, (x, z); headings are degrees clockwise from north (+z).
+// Plane geometry for maps. A Vec2 is a point on the ground, (x, z); headings are degrees clockwise
+// from north (+z).
 namespace tamrin {
 
 inline Vec2 rightOf(Vec2 direction) { return {direction.y, -direction.x}; }
@@ -28,7 +29,7 @@ struct Plot {
 
 /// An open line in space, measured along the ground.
 class Polyline {
-  public:
+public:
     struct Nearest {
         float along = 0;
         float distance = 0;
@@ -49,7 +50,8 @@ class Polyline {
     Vec2 directionAt(float along) const;
     /// The point `offset` metres to the right of the line.
     Vec2 beside(float along, float offset) const;
-    /// The change of heading in radians per metre, positive to the right, averaged over `span` metres.
+    /// The change of heading in radians per metre, positive to the right, averaged over `span`
+    /// metres.
     float curvatureAt(float along, float span = 12) const;
     Nearest nearest(Vec2 point, float from = 0, float to = 1e9f) const;
     /// A cheap lower bound of the distance to the line.
@@ -57,7 +59,7 @@ class Polyline {
     /// Evenly spaced points from one distance to the other, which may run backwards.
     Polyline section(float from, float to, float spacing) const;
 
-  private:
+private:
     size_t segmentAt(float along) const;
 
     std::vector<Vec3> points_;
@@ -65,7 +67,8 @@ class Polyline {
     Vec2 low_{1e9f}, high_{-1e9f};
 };
 
-/// The point at `t` of a smooth curve that leaves `from` along `leaving` and reaches `to` along `arriving`.
+/// The point at `t` of a smooth curve that leaves `from` along `leaving` and reaches `to` along
+/// `arriving`.
 Vec2 curveBetween(Vec2 from, Vec2 leaving, Vec2 to, Vec2 arriving, float t);
 
-} // namespace tamrin
+}  // namespace tamrin

@@ -5,10 +5,11 @@
 
 namespace tamrin {
 
-/// A place being dressed. Points are metres from the middle of its yard, with +y towards the road and +x to the
-/// right when facing it; so a building at (0, -20) with heading 0 stands behind the yard and looks over it.
+/// A place being dressed. Points are metres from the middle of its yard, with +y towards the road
+/// and +x to the right when facing it; so a building at (0, -20) with heading 0 stands behind the
+/// yard and looks over it.
 class Site {
-  public:
+public:
     static constexpr int kAnyVariant = -1;
 
     Site(MapPlan& plan, Plot frame, Random& random) : plan_(plan), frame_(frame), random_(random) {}
@@ -16,8 +17,8 @@ class Site {
     /// Half the size of the yard.
     Vec2 edge() const { return frame_.size / 2.f; }
 
-    /// Stands a thing on the ground, which is levelled under buildings. The map audit reports one that finds a road
-    /// or another thing in its way.
+    /// Stands a thing on the ground, which is levelled under buildings. The map audit reports one
+    /// that finds a road or another thing in its way.
     void put(Scenery kind, Vec2 at, float heading = 0, int variant = kAnyVariant);
     /// The same, if there is room.
     bool tryPut(Scenery kind, Vec2 at, float heading = 0, int variant = kAnyVariant);
@@ -26,7 +27,8 @@ class Site {
     /// A building that faces the yard from its left or right edge.
     void beside(Scenery kind, Side side, float y = 0, int variant = kAnyVariant);
     /// A thing at a height of its own and with no questions asked: a pier or a boat.
-    void putAtHeight(Scenery kind, Vec2 at, float worldY, float heading = 0, int variant = kAnyVariant);
+    void putAtHeight(Scenery kind, Vec2 at, float worldY, float heading = 0,
+                     int variant = kAnyVariant);
     /// Evenly spaced, leaving out those with no room.
     void row(Scenery kind, Vec2 from, Vec2 to, int count, float heading = 0);
     /// At random, where there is room.
@@ -41,7 +43,7 @@ class Site {
     /// A parked car, if there is room. It needs paved, level ground.
     void park(Vec2 at, float heading);
 
-  private:
+private:
     Placement placed(Scenery kind, Vec2 at, float heading, int variant);
 
     MapPlan& plan_;
@@ -49,4 +51,4 @@ class Site {
     Random& random_;
 };
 
-} // namespace tamrin
+}  // namespace tamrin

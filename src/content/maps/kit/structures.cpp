@@ -24,15 +24,23 @@ void raiseBridge(Surfaces& surfaces, const RoadLink& link, RoadLink::Span span) 
     mesh.worldUv(3);
     std::vector<Surfaces::Row> roadway;
     for (int bay = 0; bay <= bays; ++bay) {
-        roadway.push_back({{at(bay, -edge, 0), kUp, {0, bay * 0.4f}}, {at(bay, edge, 0), kUp, {1, bay * 0.4f}}});
-        if (bay > 0) mesh.color(kWhite.shaded(0.8f)).beam(at(bay - 1, 0, -0.12f - kDeck / 2), at(bay, 0, -0.12f - kDeck / 2), {2 * edge + 0.5f, kDeck});
+        roadway.push_back(
+            {{at(bay, -edge, 0), kUp, {0, bay * 0.4f}}, {at(bay, edge, 0), kUp, {1, bay * 0.4f}}});
+        if (bay > 0)
+            mesh.color(kWhite.shaded(0.8f))
+                .beam(at(bay - 1, 0, -0.12f - kDeck / 2), at(bay, 0, -0.12f - kDeck / 2),
+                      {2 * edge + 0.5f, kDeck});
         for (const float x : {-edge, edge}) {
             const bool end = bay == 0 || bay == bays;
-            mesh.color(end ? kWhite : steel).box(at(bay, x, 0.3f), end ? Vec3{0.6f, 2, 0.6f} : Vec3{0.14f, 1.5f, 0.14f});
-            if (bay % kBaysPerPier == 2) mesh.color(kWhite.shaded(0.75f)).cylinder(at(bay, x * 0.65f, -11), at(bay, x * 0.65f, -0.5f), 0.6f, 8);
+            mesh.color(end ? kWhite : steel)
+                .box(at(bay, x, 0.3f), end ? Vec3{0.6f, 2, 0.6f} : Vec3{0.14f, 1.5f, 0.14f});
+            if (bay % kBaysPerPier == 2)
+                mesh.color(kWhite.shaded(0.75f))
+                    .cylinder(at(bay, x * 0.65f, -11), at(bay, x * 0.65f, -0.5f), 0.6f, 8);
             if (bay == 0) continue;
             mesh.color(kWhite).beam(at(bay - 1, x, 0.1f), at(bay, x, 0.1f), {0.4f, 0.7f});
-            for (const float rise : {kRail, kRail - 0.3f}) mesh.color(steel).beam(at(bay - 1, x, rise), at(bay, x, rise), {0.1f, 0.1f});
+            for (const float rise : {kRail, kRail - 0.3f})
+                mesh.color(steel).beam(at(bay - 1, x, rise), at(bay, x, rise), {0.1f, 0.1f});
         }
     }
     surfaces.add(Look::Concrete, mesh.mesh());
@@ -47,34 +55,48 @@ void raiseTunnel(Surfaces& surfaces, const Tunnel& tunnel) {
     const float floor = plan.groundHeight(tunnel.mouth);
     const auto hillAt = [&](Vec2 point) {
         const Vec2 local = hill.toLocal(point);
-        const float ground = plan.groundHeight(point), crown = floor + kTunnelHeight + 2.2f + 0.22f * (local.y + hill.size.y / 2);
-        return glm::mix(std::max(ground, crown), ground - 0.3f, glm::smoothstep(8.f, hill.size.x / 2, std::abs(local.x)));
+        const float ground = plan.groundHeight(point),
+                    crown = floor + kTunnelHeight + 2.2f + 0.22f * (local.y + hill.size.y / 2);
+        return glm::mix(std::max(ground, crown), ground - 0.3f,
+                        glm::smoothstep(8.f, hill.size.x / 2, std::abs(local.x)));
     };
     surfaces.cover(Look::Turf, hill, 2 * kSpacing, [&](Vec2 point, Vec2) {
-        const Vec3 normal{hillAt(point) - hillAt(point + Vec2(1, 0)), 1, hillAt(point) - hillAt(point + Vec2(0, 1))};
+        const Vec3 normal{hillAt(point) - hillAt(point + Vec2(1, 0)), 1,
+                          hillAt(point) - hillAt(point + Vec2(0, 1))};
         return Vertex{atHeight(point, hillAt(point)), glm::normalize(normal), point / kTurfTile};
     });
 
     MeshBuilder mesh;
-    mesh.translate(atHeight(tunnel.mouth, floor)).rotate({0, tunnel.heading, 0}).worldUv(4).color(kWhite.shaded(0.85f));
-    const auto topAt = [&](float x) { return Vec2{x, hillAt(hill.toWorld({x, -hill.size.y / 2})) - floor + 0.3f}; };
+    mesh.translate(atHeight(tunnel.mouth, floor))
+        .rotate({0, tunnel.heading, 0})
+        .worldUv(4)
+        .color(kWhite.shaded(0.85f));
+    const auto topAt = [&](float x) {
+        return Vec2{x, hillAt(hill.toWorld({x, -hill.size.y / 2})) - floor + 0.3f};
+    };
     for (float x = -hill.size.x / 2; x < hill.size.x / 2; x += kSpacing) {
         const float bottom = std::abs(x + kSpacing / 2) < kTunnelHalfWidth ? kTunnelHeight : -6;
-        mesh.extrude({{x, bottom}, topAt(x), topAt(x + kSpacing), {x + kSpacing, bottom}}, -0.3f, 0.3f);
+        mesh.extrude({{x, bottom}, topAt(x), topAt(x + kSpacing), {x + kSpacing, bottom}}, -0.3f,
+                     0.3f);
     }
     const auto darknessAt = [](float depth) { return glm::smoothstep(-8.f, 42.f, depth); };
     for (float z = 0; z < kTunnelLength; z += 2 * kSpacing) {
         const float middle = z + kSpacing + 0.3f;
         mesh.color(kWhite.shaded(0.7f * (1 - darknessAt(z))));
         mesh.panel({0, kTunnelHeight, middle}, {2 * kTunnelHalfWidth, 2 * kSpacing}, -kUp);
-        for (const float hand : {-1.f, 1.f}) mesh.panel({hand * kTunnelHalfWidth, 3, middle}, {2 * kSpacing, kTunnelHeight + 2}, -hand * kRight);
+        for (const float hand : {-1.f, 1.f})
+            mesh.panel({hand * kTunnelHalfWidth, 3, middle}, {2 * kSpacing, kTunnelHeight + 2},
+                       -hand * kRight);
     }
     mesh.color(kBlack).box({0, 3, kTunnelLength + 2}, {2 * kTunnelHalfWidth, kTunnelHeight + 2, 4});
     surfaces.add(Look::Concrete, mesh.mesh());
 
-    const Plot inside{tunnel.mouth + directionOf(tunnel.heading) * (kTunnelLength / 2), {2 * kTunnelHalfWidth, kTunnelLength}, tunnel.heading};
+    const Plot inside{tunnel.mouth + directionOf(tunnel.heading) * (kTunnelLength / 2),
+                      {2 * kTunnelHalfWidth, kTunnelLength},
+                      tunnel.heading};
     surfaces.cover(Look::Shade, inside, 4, [&](Vec2 point, Vec2 unit) {
-        return surfaces.draped(point, kPavingLift + 0.03f, 1, kWhite.withAlpha(0.3f + 0.7f * darknessAt(unit.y * kTunnelLength)));
+        return surfaces.draped(point, kPavingLift + 0.03f, 1,
+                               kWhite.withAlpha(0.3f + 0.7f * darknessAt(unit.y * kTunnelLength)));
     });
 }
 
@@ -87,13 +109,16 @@ void raiseHump(Surfaces& surfaces, const Hump& hump) {
     };
     surfaces.cover(Look::Earth, hump.plot, 1, [&](Vec2 point, Vec2) {
         const float rise = riseAt(point);
-        Vertex vertex = surfaces.draped(point, rise, kTurfTile, kWhite.shaded(1 - 0.2f * rise / hump.height));
-        vertex.normal = glm::normalize(vertex.normal + 2.f * Vec3{rise - riseAt(point + Vec2(0.5f, 0)), 0, rise - riseAt(point + Vec2(0, 0.5f))});
+        Vertex vertex =
+            surfaces.draped(point, rise, kTurfTile, kWhite.shaded(1 - 0.2f * rise / hump.height));
+        vertex.normal =
+            glm::normalize(vertex.normal + 2.f * Vec3{rise - riseAt(point + Vec2(0.5f, 0)), 0,
+                                                      rise - riseAt(point + Vec2(0, 0.5f))});
         return vertex;
     });
 }
 
-} // namespace
+}  // namespace
 
 void raiseStructures(Surfaces& surfaces) {
     for (const RoadLink& link : surfaces.plan.roads.links)
@@ -112,17 +137,19 @@ void pourWater(Surfaces& surfaces) {
         const auto at = [&](float x, float z) {
             const Vec2 point = corner + Vec2(x, z) * step;
             const float depth = shore.level - plan.groundHeight(point);
-            return Vertex{atHeight(point, shore.level), kUp, point / kRippleTile, toRgba8(kWhite.withAlpha(lerp(0.4f, 0.94f, depth / kOpaqueDepth)))};
+            return Vertex{atHeight(point, shore.level), kUp, point / kRippleTile,
+                          toRgba8(kWhite.withAlpha(lerp(0.4f, 0.94f, depth / kOpaqueDepth)))};
         };
         surfaces.sheet(Look::Water, {{at(0, 0), at(1, 0)}, {at(0, 1), at(1, 1)}});
     });
     for (const Mud& mud : plan.layout.mud) {
-        surfaces.cover(Look::Puddle, {mud.at, Vec2(2.4f * mud.radius), mud.at.x * 37}, 2, [&](Vec2 point, Vec2 unit) {
-            Vertex vertex = surfaces.draped(point, 0.04f, 1);
-            vertex.uv = unit;
-            return vertex;
-        });
+        surfaces.cover(Look::Puddle, {mud.at, Vec2(2.4f * mud.radius), mud.at.x * 37}, 2,
+                       [&](Vec2 point, Vec2 unit) {
+                           Vertex vertex = surfaces.draped(point, 0.04f, 1);
+                           vertex.uv = unit;
+                           return vertex;
+                       });
     }
 }
 
-} // namespace tamrin
+}  // namespace tamrin

@@ -9,7 +9,7 @@ namespace tamrin {
 
 /// The meshes that are made for one map, in world space, by look and by cell of the ground plan.
 class Surfaces {
-  public:
+public:
     struct Key {
         Look look;
         int column, row;
@@ -24,15 +24,17 @@ class Surfaces {
     void sheet(Look look, const std::vector<Row>& rows);
     void add(Look look, const Mesh& mesh);
     /// A sheet over a plot; `make` gets each point and its place in the plot, 0..1 each way.
-    void cover(Look look, const Plot& plot, float spacing, const std::function<Vertex(Vec2 point, Vec2 unit)>& make);
+    void cover(Look look, const Plot& plot, float spacing,
+               const std::function<Vertex(Vec2 point, Vec2 unit)>& make);
 
-    /// A vertex `lift` above the terrain and lit as it is, whose texture repeats every `tile` metres.
+    /// A vertex `lift` above the terrain and lit as it is, whose texture repeats every `tile`
+    /// metres.
     Vertex draped(Vec2 point, float lift, float tile, Color color = kWhite) const;
 
     const MapPlan& plan;
     std::map<Key, Mesh> meshes;
 
-  private:
+private:
     Mesh& meshAt(Look look, Vec2 point);
 };
 
@@ -46,4 +48,4 @@ void pourWater(Surfaces& surfaces);
 /// The heights, splat map, tint and plants. The plan must outlive it.
 TerrainData terrainOf(const MapPlan& plan);
 
-} // namespace tamrin
+}  // namespace tamrin

@@ -10,4 +10,4 @@ const MapPlan& summerPlan();
 /// The named places of the summer map, with what stands at each.
 std::vector<Place> summerPlaces();
 
-} // namespace tamrin
+}  // namespace tamrin

@@ -229,7 +229,7 @@ void policePost(Site& site) {
     site.put(Flag, {5, -10});
 }
 
-} // namespace
+}  // namespace
 
 std::vector<Place> summerPlaces() {
     using enum Surface;
@@ -246,7 +246,13 @@ std::vector<Place> summerPlaces() {
         {"workshop", "Workshop", "Автомастерская", {1065, 877}, {30, 22}, Asphalt, workshop},
         {"works", "Motor works", "Автозавод", {1430, 1200}, {64, 48}, Asphalt, works},
         {"warehouses", "Warehouses", "Склады", {1298, 1065}, {48, 36}, Asphalt, warehouses},
-        {"filling_station", "Filling station", "Заправка", {900, 226}, {54, 60}, Asphalt, fillingStation},
+        {"filling_station",
+         "Filling station",
+         "Заправка",
+         {900, 226},
+         {54, 60},
+         Asphalt,
+         fillingStation},
         {"beach", "Beach", "Пляж", {560, 516}, {30, 20}, Dirt, beach},
         {"beryozovka", "Beryozovka", "Берёзовка", {640, 1914}, {24, 18}, Dirt, villageShop},
         {"zarechye", "Zarechye", "Заречье", {1960, 820}, {24, 20}, Dirt, villageChapel},
@@ -256,9 +262,15 @@ std::vector<Place> summerPlaces() {
         {"windmill", "Windmill", "Мельница", {1850, 1375}, {20, 18}, Dirt, windmill},
         {"mast", "Radio mast", "Радиовышка", {1968, 30}, {20, 20}, Asphalt, mast},
         {"cafe", "Roadside cafe", "Придорожное кафе", {900, 1705}, {42, 24}, Asphalt, roadsideCafe},
-        {"police_post", "Traffic police post", "Пост ДПС", {193, 1060}, {26, 18}, Asphalt, policePost},
+        {"police_post",
+         "Traffic police post",
+         "Пост ДПС",
+         {193, 1060},
+         {26, 18},
+         Asphalt,
+         policePost},
         {"dachas", "Dachas", "Дачи", {320, 69}, {22, 18}, Dirt, villageShop},
     };
 }
 
-} // namespace tamrin
+}  // namespace tamrin
