@@ -1,0 +1,77 @@
+#include "content/screens/play/pieces.h"
+
+#include "content/art/kit/painter.h"
+#include "content/screens/play/play_screens.h"
+#include "platform/device/device.h"
+#include "platform/scene/scene.h"
+#include "play/level_setup.h"
+
+namespace tamrin {
+
+using namespace kit;
+
+Slot topDisplay(float centre, float width) { return at(kTop, {width, 56}, {centre, 16}); }
+
+Readout readout(Object& hud, Slot slot, std::string iconName) {
+    Image& glass = plate(hud, slot, kGlass, 28);
+    glass.edge = kWhite.withAlpha(0.2f);
+    Slot rest = Slot{}.inset(8);
+    Image& disc = badge(glass.object(), rest.cutLeft(40, 6), std::move(iconName), kWhite);
+    rest.cutRight(8, 0);
+    return {glass.object(), disc, label(glass.object(), rest, {}, kFigure.sized(30))};
+}
+
+Object& prompt(Object& hud, std::string iconName, Words words, Color color, int line) {
+    Image& pill =
+        plate(hud, at(kTop, {400, 52}, {0, 160 + 60.f * line}), kPanel.withAlpha(0.8f), 26);
+    pill.edge = color;
+    Slot rest = Slot{}.inset(18, 6);
+    icon(pill.object(), rest.cutLeft(32, 8), std::move(iconName), color);
+    caption(pill.object(), rest, std::move(words), kHudText.sized(25));
+    hide(pill.object());
+    return pill.object();
+}
+
+void addKeyLine(Object& parent, Slot slot) {
+    if (device::hasTouchScreen()) return;
+    const Words drag{
+        "Arrows or WASD: drive · E, Q: gears · Shift: nitro · C: camera · Esc: pause",
+        "Стрелки или WASD: езда · E, Q: передачи · Shift: нитро · C: камера · Esc: пауза"};
+    const Words other{
+        "Arrows or WASD: drive · Space: handbrake · C: camera · L: lights · H: horn · Esc: pause",
+        "Стрелки или WASD: езда · Пробел: ручник · C: камера · L: фары · H: сигнал · Esc: пауза"};
+    caption(parent, slot, sceneIndex() == kDragScene ? drag : other, kNote.sized(18));
+}
+
+void addLimitRows(Object& parent, Slot slot, Mode mode) {
+    const Words medals[] = {{"Gold", "Золото"}, {"Silver", "Серебро"}, {"Bronze", "Бронза"}};
+    const Words unit = mode == Mode::Drift ? Words{"pts", "очк."} : Words{"s", "с"};
+    for (int i = 0; i < 3; ++i) {
+        Object& row = plate(parent, slot.row(i, 3, 6), kWell, 12).object();
+        Slot rest = Slot{}.inset(14, 3);
+        icon(row, rest.cutLeft(30, 12), "emoji_events", kMedals[i]);
+        caption(row, rest.cutRight(mode == Mode::Drift ? 44 : 18, 6), unit, kNote.left());
+        Text& limit = label(row, rest.cutRight(100), {}, kHeading.sized(27).right().in(kMedals[i]));
+        limit.object().name = std::to_string(i + 1);
+        limit.object().add<LimitTable>(mode);
+        caption(row, rest, medals[i], kLabel.left());
+    }
+}
+
+SpriteRenderer& addFlash(std::string name) {
+    static const TexturePtr edges = paintTexture(
+        64, 64,
+        [](Painter& p) {
+            p.fill(Brush::radial(
+                {32, 32}, 44,
+                {{0.45f, kWhite.withAlpha(0)}, {0.7f, kWhite.withAlpha(0.4f)}, {1, kWhite}}));
+        },
+        Wrap::Clamp);
+    auto& flash = Object::create(std::move(name)).add<SpriteRenderer>();
+    flash.texture = edges;
+    flash.facing = SpriteRenderer::Facing::WholeScreen;
+    flash.color = kClear;
+    return flash;
+}
+
+}  // namespace tamrin
