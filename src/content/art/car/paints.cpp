@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kSkinPixels = 1024;
 constexpr int kRed = 9;
+static_assert(std::size(livery::kDesigns) == kLiveryCount);
 
 constexpr std::array<Color, kPaintCount> kPaints{
     rgb(0xf1efe8),  // white
@@ -72,7 +73,7 @@ TexturePtr carPaint(int index) {
 TexturePtr carLivery(int number) {
     static const auto textures = [] {
         std::vector<TexturePtr> all;
-        for (const LiveryDesign design : liveryDesigns())
+        for (const livery::Design design : livery::kDesigns)
             all.push_back(skinTexture(tamrinShape(), kSkinPixels, design));
         return all;
     }();
