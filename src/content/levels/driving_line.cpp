@@ -71,7 +71,7 @@ std::vector<float> bendSpeeds(const DrivingLine& line, const Pace& pace) {
     for (std::size_t i = 0; i < speeds.size(); ++i) {
         const float bend =
             std::abs(line.curvature(static_cast<float>(i) * kPlanSpacing, kBendSpan));
-        speeds[i] = std::min(pace.topSpeed, std::sqrt(pace.cornering / std::max(bend, 1e-5f)));
+        speeds[i] = std::sqrt(pace.cornering / std::max(bend, 1e-5f));
     }
     return speeds;
 }

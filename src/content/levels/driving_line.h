@@ -32,12 +32,14 @@ private:
     std::vector<float> distances_;
 };
 
-/// What a car can do on one kind of ground.
+/// How hard a car is driven, in m/s².
 struct Pace {
-    float topSpeed = 30.5f;  ///< m/s
-    float cornering = 7;     ///< m/s² sideways
-    float braking = 6.5f;    ///< m/s²
+    float cornering;
+    float braking;
 };
+
+inline constexpr Pace kEasyPace{5, 4.5f};
+inline constexpr Pace kRacingPace{7.8f, 7.5f};
 
 inline constexpr float kPlanSpacing = 1;  ///< m between the entries of a speed plan
 
