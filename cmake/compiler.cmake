@@ -9,8 +9,8 @@ if(NOT CMAKE_BUILD_TYPE)
   add_compile_options(-O2)
 endif()
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-sign-compare)
-# GCC 12 reports overlaps that cannot happen inside std::string's own operator+.
-add_compile_options(-Wno-restrict)
+# GCC 12 reports overlaps and overruns that cannot happen inside std::string itself.
+add_compile_options(-Wno-restrict -Wno-stringop-overflow -Wno-array-bounds)
 
 option(TAMRIN_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 if(TAMRIN_SANITIZE)

@@ -5,6 +5,8 @@
 
 #include <fmt/core.h>
 
+#include <stdexcept>
+
 #include "playtest/workbench.h"
 
 namespace tamrin {
@@ -16,6 +18,14 @@ struct Registered {
     static std::vector<const Entry*>& all() {
         static std::vector<const Entry*> entries;
         return entries;
+    }
+    /// By name. Throws std::runtime_error if there is none.
+    static std::vector<const Entry*> startingWith(const std::string& prefix) {
+        std::vector<const Entry*> found = all();
+        std::erase_if(found, [&](const Entry* entry) { return !entry->name.starts_with(prefix); });
+        if (found.empty()) throw std::runtime_error("nothing is called " + prefix);
+        std::ranges::sort(found, {}, &Entry::name);
+        return found;
     }
     Registered() { all().push_back(static_cast<const Entry*>(this)); }
 };
@@ -66,6 +76,12 @@ bool runSpread(int count, const std::function<bool(int)>& job);
 /// The same, handing each job's output to `take` instead of printing it.
 bool runSpread(int count, const std::function<bool(int)>& job,
                const std::function<void(int job, const std::string& output)>& take);
+
+/// For runs side by side, which cannot share a save.
+inline WorkbenchOptions onScratchSave(WorkbenchOptions options) {
+    options.saveFolder.clear();
+    return options;
+}
 
 /// The argument as a whole number from lo to hi. Throws std::runtime_error if it is not one.
 int numberArgument(const Arguments& arguments, std::size_t index, int lo, int hi);

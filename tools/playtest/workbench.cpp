@@ -6,6 +6,7 @@
 #include "data/ladders.h"
 #include "data/tags.h"
 #include "menu/first_launch.h"
+#include "platform/core/log.h"
 #include "platform/device/device.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/scene.h"
@@ -35,8 +36,16 @@ Vec2 middleOf(const std::string& name) {
 
 Workbench::Workbench(WorkbenchOptions options) : options_(std::move(options)) { launch(); }
 
-void Workbench::launch() {
+Workbench::~Workbench() { shutDown(); }
+
+void Workbench::shutDown() {
+    if (engine_ && options_.onLoggedError)
+        for (const std::string& error : loggedErrors()) options_.onLoggedError(error);
     engine_.reset();
+}
+
+void Workbench::launch() {
+    shutDown();
     fingers_.clear();
     shared = {};
     engine_.emplace(
@@ -48,12 +57,12 @@ void Workbench::launch() {
     device::state().online = options_.online;
 }
 
-void Workbench::skipFirstLaunch() {
+void Workbench::skipFirstLaunch(bool answerConsent) {
     if (keys::LAUNCH_FIRST_TIME.get() != 0) return;
     migrateToRelease6();
     migrateSavedState();
     for (const Ladder& ladder : kLadders) ladder.seeded.set(1);
-    keys::GDPR.set(1);
+    if (answerConsent) keys::GDPR.set(1);
 }
 
 void Workbench::relaunch() {

@@ -19,6 +19,8 @@ struct WorkbenchOptions {
     audio::Output sound = audio::Output::None;
     /// Scenes in place of the game's, for a proving ground or a model on a turntable.
     std::vector<SceneBuilder> scenes{};
+    /// Is given each error that the game has logged, when the process ends.
+    std::function<void(const std::string&)> onLoggedError{};
 };
 
 /// The real game without a window, played by touches. There is one at a time. Saved keys written
@@ -27,10 +29,11 @@ struct WorkbenchOptions {
 class Workbench {
 public:
     explicit Workbench(WorkbenchOptions options = {});
+    ~Workbench();
 
     /// On a fresh save, before the first frame: writes what a finished first launch leaves, with
     /// the five ladders seeded and the consent dialog answered.
-    void skipFirstLaunch();
+    void skipFirstLaunch(bool answerConsent = true);
     /// Ends the process and starts a new one on the same save.
     void relaunch();
 
@@ -68,6 +71,7 @@ public:
 
 private:
     void launch();
+    void shutDown();
     void tapAt(Vec2 point);
 
     WorkbenchOptions options_;

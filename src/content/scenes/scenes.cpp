@@ -1,18 +1,23 @@
 #include "content/scenes/scenes.h"
 
+#include "content/screens/services/services.h"
+
 namespace tamrin {
+namespace {
+
+template <void (*buildScene)()>
+void withServices() {
+    buildScene();
+    addServiceOverlay();
+}
+
+}  // namespace
 
 std::vector<std::function<void()>> gameScenes() {
-    std::vector<std::function<void()>> scenes;
-    // Each is wrapped so that a scene is looked up only when it is loaded.
-    scenes.emplace_back([] { buildMenuScene(); });
-    scenes.emplace_back([] { buildFreeRideScene(); });
-    scenes.emplace_back([] { buildParkingScene(); });
-    scenes.emplace_back([] { buildRacingScene(); });
-    scenes.emplace_back([] { buildDriftScene(); });
-    scenes.emplace_back([] { buildDragScene(); });
-    scenes.emplace_back([] { buildRallyScene(); });
-    return scenes;
+    return {withServices<buildMenuScene>,    withServices<buildFreeRideScene>,
+            withServices<buildParkingScene>, withServices<buildRacingScene>,
+            withServices<buildDriftScene>,   withServices<buildDragScene>,
+            withServices<buildRallyScene>};
 }
 
 }  // namespace tamrin

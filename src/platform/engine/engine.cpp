@@ -3,6 +3,7 @@
 #include "platform/core/log.h"
 #include "platform/device/device.h"
 #include "platform/device/input.h"
+#include "platform/online/adverts.h"
 #include "platform/physics/physics.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/runtime.h"
@@ -83,6 +84,7 @@ void Engine::runPhysics() {
 void Engine::frame(float realSeconds) {
     loadRequestedScene();
     advanceClocks(realSeconds);
+    adverts::update();
     input::beginFrame();
     ui::dispatchInput();
     if (!suspended()) runPhysics();
