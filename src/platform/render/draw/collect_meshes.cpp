@@ -1,0 +1,46 @@
+#include "platform/render/draw/collect.h"
+#include "platform/render/draw/mesh_cache.h"
+#include "platform/render/draw/quality.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/stage.h"
+
+namespace tamrin::render {
+namespace {
+
+/// Radians across. Anything smaller covers no more than a pixel or two.
+constexpr float kSmallestSeen = 0.004f;
+
+bool isClear(const Material& material) { return isBlended(material) && material.color.a <= 0; }
+
+}  // namespace
+
+void collectMeshes(DrawList& list, const View& view, Vec3 eye, Purpose purpose) {
+    MeshCache& cache = meshCache();
+    const float detail = quality().detailReach;
+    for (const MeshRenderer* renderer : onStage<MeshRenderer>()) {
+        const Material* material = renderer->material.get();
+        if (!renderer->mesh || !material || isClear(*material)) continue;
+        if (purpose == Purpose::Shadow && (!renderer->castsShadow || isBlended(*material)))
+            continue;
+        const Mat4& transform = renderer->object().worldMatrix();
+        const Bounds bounds = transformed(cache.boundsOf(renderer->mesh), transform);
+        if (!view.sees(bounds)) continue;
+        const float distance = glm::distance(eye, glm::clamp(eye, bounds.min, bounds.max));
+        if (distance > renderer->drawDistance * detail ||
+            glm::distance(bounds.min, bounds.max) < distance * kSmallestSeen)
+            continue;
+
+        const bool far = renderer->farMesh && distance > renderer->farFrom * detail;
+        Draw draw{&cache.uploaded(far ? renderer->farMesh : renderer->mesh), material, bounds,
+                  transform};
+        list.add(draw);
+        if (purpose == Purpose::Shadow) continue;
+        for (const MaterialPtr& overlay : renderer->overlays) {
+            ++draw.overlay;
+            draw.material = overlay.get();
+            if (overlay && overlay->color.a > 0) list.add(draw);
+        }
+    }
+}
+
+}  // namespace tamrin::render

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/render/gl/objects.h"
+#include "platform/render/mesh.h"
+
+namespace tamrin::render {
+
+/// A mesh in the driver's hands. Attributes: 0 position, 1 normal, 2 uv, 3 colour.
+class GpuMesh {
+public:
+    GpuMesh();
+    explicit GpuMesh(const Mesh& mesh) : GpuMesh() { upload(mesh); }
+
+    void upload(const Mesh& mesh, GLenum usage = GL_STATIC_DRAW);
+    void draw(int firstIndex, int indexCount) const;
+    void draw() const { draw(0, indexCount_); }
+    int indexCount() const { return indexCount_; }
+
+private:
+    gl::VertexArray layout_;
+    gl::Buffer vertices_;
+    gl::Buffer indices_;
+    int indexCount_ = 0;
+};
+
+}  // namespace tamrin::render

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/render/draw/draw_list.h"
+#include "platform/render/draw/lighting.h"
+
+namespace tamrin::render {
+
+/// Draws meshes with their materials, each with the plainest shader that will do.
+class Surfaces {
+public:
+    /// Hands the frame's light to every shader that has the block `Frame`.
+    void setLighting(const Lighting& lighting);
+    /// Into the bound target.
+    void draw(std::span<const Draw* const> draws, const View& view, const Lighting& lighting);
+    void drawDepth(std::span<const Draw* const> draws, const View& view);
+
+private:
+    struct Program {
+        gl::Program name;
+        GLint model, look, finish, mapFromPlan, layerTiling, layerWeights, layerColors;
+    };
+
+    const Program& use(unsigned features);
+    void submit(const Draw& draw, const View& view, unsigned features);
+
+    std::unordered_map<unsigned, Program> programs_;
+    gl::Buffer frame_;
+};
+
+Surfaces& surfaces();
+
+}  // namespace tamrin::render

@@ -1,0 +1,112 @@
+#include "platform/render/draw/texture_cache.h"
+
+#include "platform/core/parallel.h"
+#include "platform/core/service.h"
+#include "platform/render/draw/quality.h"
+
+namespace tamrin::render {
+namespace {
+
+constexpr GLenum kTextureAnisotropy = 0x84FE;  ///< of GL_EXT_texture_filter_anisotropic
+constexpr std::size_t kPaintedAtOnce = 24;     ///< bounds the memory that waits for its upload
+
+Bitmap halved(const Bitmap& from) {
+    Bitmap to{std::max(from.width / 2, 1), std::max(from.height / 2, 1)};
+    to.pixels.resize(static_cast<std::size_t>(to.width) * to.height);
+    const int across = from.width > 1, down = from.height > 1;
+    for (int y = 0; y < to.height; ++y) {
+        for (int x = 0; x < to.width; ++x) {
+            const Rgba8 a = from.at(2 * x, 2 * y), b = from.at(2 * x + across, 2 * y);
+            const Rgba8 c = from.at(2 * x, 2 * y + down), d = from.at(2 * x + across, 2 * y + down);
+            const auto mean = [&](std::uint8_t Rgba8::*part) {
+                return static_cast<std::uint8_t>((a.*part + b.*part + c.*part + d.*part + 2) / 4);
+            };
+            to.at(x, y) = {mean(&Rgba8::r), mean(&Rgba8::g), mean(&Rgba8::b), mean(&Rgba8::a)};
+        }
+    }
+    return to;
+}
+
+std::vector<Bitmap> paintLevels(const Texture& texture) {
+    std::vector<Bitmap> levels;
+    levels.push_back(texture.paint());
+    if (levels[0].pixels.empty()) levels[0] = {1, 1, {Rgba8{}}};
+    while (levels.back().pixels.size() > 1) levels.push_back(halved(levels.back()));
+    return levels;
+}
+
+bool driverSays(GLenum what, std::string_view word) {
+    const auto* text = reinterpret_cast<const char*>(glGetString(what));
+    return text && std::string_view(text).find(word) != std::string_view::npos;
+}
+
+}  // namespace
+
+TextureCache::TextureCache() {
+    // In software the real thing triples a frame's time, so there the setting only picks sharper
+    // mipmaps.
+    if (driverSays(GL_EXTENSIONS, "GL_EXT_texture_filter_anisotropic") &&
+        !driverSays(GL_RENDERER, "pipe"))
+        bestAnisotropy_ = 8;
+}
+
+bool TextureCache::holds(const TexturePtr& texture) const {
+    const auto found = entries_.find(texture.get());
+    return found != entries_.end() && !found->second.source.expired();
+}
+
+void TextureCache::upload(const TexturePtr& texture, const std::vector<Bitmap>& levels) {
+    Entry entry{.source = texture, .average = toColor(levels.back().pixels[0])};
+    glBindTexture(GL_TEXTURE_2D, entry.name);
+    glTexStorage2D(GL_TEXTURE_2D, levels.size(), GL_RGBA8, levels[0].width, levels[0].height);
+    for (int i = 0; const Bitmap& level : levels)
+        glTexSubImage2D(GL_TEXTURE_2D, i++, 0, 0, level.width, level.height, GL_RGBA,
+                        GL_UNSIGNED_BYTE, level.pixels.data());
+    const GLint wrap = texture->wrap == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    entries_.insert_or_assign(texture.get(), std::move(entry));
+}
+
+TextureCache::Entry& TextureCache::entryOf(const TexturePtr& texture) {
+    if (!holds(texture)) upload(texture, paintLevels(*texture));
+    Entry& entry = entries_.at(texture.get());
+    entry.used = true;
+    return entry;
+}
+
+void TextureCache::bind(const TexturePtr& texture) {
+    Entry& entry = entryOf(texture);
+    glBindTexture(GL_TEXTURE_2D, entry.name);
+    const GLint filter = quality().trilinear ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
+    if (std::exchange(entry.filter, filter) != filter)
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    const float anisotropy = graphicsSettings().anisotropicFiltering ? bestAnisotropy_ : 1;
+    if (std::exchange(entry.anisotropy, anisotropy) != anisotropy)
+        glTexParameterf(GL_TEXTURE_2D, kTextureAnisotropy, anisotropy);
+}
+
+void TextureCache::warm(std::vector<TexturePtr> textures) {
+    std::erase_if(textures, [&](const TexturePtr& texture) { return !texture || holds(texture); });
+    std::ranges::sort(textures);
+    textures.erase(std::unique(textures.begin(), textures.end()), textures.end());
+    for (std::size_t first = 0; first < textures.size(); first += kPaintedAtOnce) {
+        std::vector<std::vector<Bitmap>> painted(std::min(kPaintedAtOnce, textures.size() - first));
+        parallelFor(painted.size(), [&](int i) { painted[i] = paintLevels(*textures[first + i]); });
+        for (std::size_t i = 0; i < painted.size(); ++i) upload(textures[first + i], painted[i]);
+    }
+}
+
+void TextureCache::beginScene() {
+    std::erase_if(entries_, [](const auto& entry) { return !entry.second.used; });
+    for (auto& [texture, entry] : entries_) entry.used = false;
+    forgetDead();
+}
+
+void TextureCache::forgetDead() {
+    std::erase_if(entries_, [](const auto& entry) { return entry.second.source.expired(); });
+}
+
+TextureCache& textureCache() { return service<TextureCache>(); }
+
+}  // namespace tamrin::render

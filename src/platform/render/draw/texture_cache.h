@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/render/gl/objects.h"
+#include "platform/render/texture.h"
+
+namespace tamrin::render {
+
+/// Paints textures when they are first wanted, and keeps them in the driver's hands.
+class TextureCache {
+public:
+    TextureCache();
+
+    /// To the active texture unit.
+    void bind(const TexturePtr& texture);
+    Color averageOf(const TexturePtr& texture) { return entryOf(texture).average; }
+    /// Paints those that are missing, side by side on all cores. Null ones are skipped.
+    void warm(std::vector<TexturePtr> textures);
+
+    /// Lets go of the textures that the last scene did not use; they can be painted again.
+    void beginScene();
+    void forgetDead();
+
+private:
+    struct Entry {
+        std::weak_ptr<const Texture> source;
+        gl::Texture name;
+        Color average;
+        GLint filter = 0;
+        float anisotropy = 1;
+        bool used = true;
+    };
+
+    bool holds(const TexturePtr& texture) const;
+    Entry& entryOf(const TexturePtr& texture);
+    void upload(const TexturePtr& texture, const std::vector<Bitmap>& levels);
+
+    std::unordered_map<const Texture*, Entry> entries_;
+    float bestAnisotropy_ = 1;
+};
+
+TextureCache& textureCache();
+
+}  // namespace tamrin::render

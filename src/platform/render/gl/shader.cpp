@@ -1,0 +1,56 @@
+#include "platform/render/gl/shader.h"
+
+#include <array>
+#include <stdexcept>
+#include <string>
+
+namespace tamrin::gl {
+namespace {
+
+constexpr std::string_view kHeader =
+    "#version 300 es\n"
+    "precision highp float;\n"
+    "precision highp sampler2D;\n"
+    "precision highp sampler2DShadow;\n";
+
+using InfoLog = std::array<char, 2048>;
+
+void attachStage(GLuint program, GLenum stage, std::string_view prelude, std::string_view body) {
+    std::string source(kHeader);
+    source.append(prelude).append(body);
+    const char* text = source.c_str();
+    const GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);  // lives on for as long as it is attached
+
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (compiled == GL_TRUE) return;
+    InfoLog log{};
+    glGetShaderInfoLog(shader, log.size(), nullptr, log.data());
+    throw std::runtime_error(std::string("a shader does not compile: ") + log.data());
+}
+
+}  // namespace
+
+Program linkProgram(std::string_view prelude, std::string_view vertex, std::string_view fragment) {
+    Program program;
+    attachStage(program, GL_VERTEX_SHADER, prelude, vertex);
+    attachStage(program, GL_FRAGMENT_SHADER, prelude, fragment);
+    glLinkProgram(program);
+
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked == GL_TRUE) return program;
+    InfoLog log{};
+    glGetProgramInfoLog(program, log.size(), nullptr, log.data());
+    throw std::runtime_error(std::string("a shader does not link: ") + log.data());
+}
+
+void setSampler(GLuint program, const char* name, int unit) {
+    glUniform1i(glGetUniformLocation(program, name), unit);
+}
+
+}  // namespace tamrin::gl

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/render/gl/objects.h"
+
+namespace tamrin::gl {
+
+/// Compiles and links a program; throws with the driver's log when it cannot. `prelude` goes before
+/// both stages. The language version and high precision are added here: a software renderer is
+/// slower at lower precisions.
+Program linkProgram(std::string_view prelude, std::string_view vertex, std::string_view fragment);
+
+/// Ties a sampler of the program in use to a texture unit. A sampler that it lacks is skipped.
+void setSampler(GLuint program, const char* name, int unit);
+
+}  // namespace tamrin::gl
