@@ -1,32 +1,16 @@
 #include "content/art/car/paints.h"
 
-#include <array>
-
 #include "content/art/car/exterior.h"
 #include "content/art/car/liveries.h"
 #include "content/art/kit/noise.h"
+#include "data/garage.h"
 #include "platform/core/random.h"
 
 namespace tamrin {
 namespace {
 
 constexpr int kSkinPixels = 1024;
-constexpr int kRed = 9;
 static_assert(std::size(livery::kDesigns) == kLiveryCount);
-
-constexpr std::array<Color, kPaintCount> kPaints{
-    rgb(0xf1efe8),  // white
-    rgb(0x232529),  // black
-    rgb(0x3aa5e8),  // blue
-    rgb(0x1c3c96),  // dark blue
-    rgb(0x1b5e3a),  // dark green
-    rgb(0x6d35b0),  // violet
-    rgb(0x5fbf3a),  // green
-    rgb(0xf47a1c),  // orange
-    rgb(0xf57fb8),  // pink
-    rgb(0xcf1f26),  // red
-    rgb(0xf8cb24),  // yellow
-};
 
 /// A film that is thickest at the sills and thins out towards `height`.
 void paintFilm(SkinPainter& view, Color color, float height, float roughness) {
@@ -56,18 +40,17 @@ TexturePtr layer(const Skin::Draw& draw) {
 
 }  // namespace
 
-Color carPaintColor(int index) { return kPaints.at(index); }
-
 TexturePtr carPaint(int index) {
     static const auto textures = [] {
         std::vector<TexturePtr> all;
-        for (const Color color : kPaints)
-            all.push_back(
-                skinTexture(tamrinShape(), kSkinPixels, [color](Skin& skin) { skin.base(color); }));
-        all.push_back(all[kRed]);
+        for (const Swatch& paint : kPaints)
+            all.push_back(skinTexture(tamrinShape(), kSkinPixels,
+                                      [color = paint.color](Skin& skin) { skin.base(color); }));
+
         return all;
     }();
-    return index >= 0 && index < textures.size() ? textures[index] : nullptr;
+    const std::optional<PaintId> paint = paintOf(index);
+    return paint ? textures[*paint] : nullptr;
 }
 
 TexturePtr carLivery(int number) {

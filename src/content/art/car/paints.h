@@ -4,13 +4,9 @@
 
 namespace tamrin {
 
-inline constexpr int kPaintCount = 11;
-inline constexpr int kLiveryCount = 26;
-
 /// The Tamrin's texture for a saved paint index, 0..10, or 11 for red again. Null for any other.
 TexturePtr carPaint(int index);
-/// The colour of that paint, 0..10, for its swatch.
-Color carPaintColor(int index);
+
 /// The Tamrin's texture for a livery number, 1..26. Null for any other.
 TexturePtr carLivery(int number);
 

@@ -1,1 +1,0 @@
-// Remove this file with the first source of this folder.
