@@ -15,7 +15,7 @@ public:
 /// Shows the animals by their setting, and picks between the thin mist and the thick one.
 class TUMAN_SNOW_CONTROL : public Component {
 public:
-    WIRE(Object, ANIMALS);
+    Ref<Object> ANIMALS;
     WIRE(Object, FOG);
     WIRE(Object, FOG_TUMAN);
 
