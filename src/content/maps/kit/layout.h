@@ -7,6 +7,7 @@
 
 #include "content/art/scenery/catalogue.h"
 #include "content/maps/kit/roads.h"
+#include "data/start_points.h"
 
 // A map as it is laid out by hand. `planMap` fills it in and `buildMap` puts the result in a scene.
 // Lengths are metres, points are (x, z) and headings are degrees clockwise from north.
@@ -112,10 +113,7 @@ struct Place {
 
 /// A fixed point where a car is put down. The ground is pinned just under it and kept clear for 30
 /// m ahead; one that is not on a road or in a yard gets a yard of its own.
-struct Start {
-    Vec3 position;
-    float heading;
-};
+using Start = StartPoint;
 /// How far the ground is pinned below a start.
 inline constexpr float kStartDrop = 0.8f;
 /// The waypoint that puts a start in the right-hand lane of a road of that kind.

@@ -5,6 +5,7 @@
 #include "content/maps/kit/planning.h"
 #include "content/maps/kit/surfaces.h"
 #include "content/weather/weather.h"
+#include "data/tags.h"
 #include "platform/navigation/navigation.h"
 #include "platform/physics/collider.h"
 #include "platform/render/static_batch.h"
@@ -134,6 +135,7 @@ void addGround(Object& parent, const MapPlan& plan, const MapAssets& assets) {
     ground.add<TerrainCollider>(assets.terrain).material = terrainPhysicMaterial();
 
     Object& trunks = parent.addChild("trunks");
+    trunks.layer = kTreeLayer;
     if (!assets.trunks->indices.empty()) trunks.add<MeshCollider>(assets.trunks);
     auto& follower = ground.add<TrunksFollowFoliage>();
     follower.terrain = terrain;

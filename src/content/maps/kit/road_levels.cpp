@@ -10,6 +10,7 @@ namespace {
 constexpr float kBridgeClearance = 3;
 constexpr float kAbutment = 9;  // how far a bridge goes on over the bank
 constexpr float kFordReach = 60;
+constexpr float kTunnelApproach = 20;
 constexpr float kEasyGrade = 0.05f;
 
 /// For each point of a road, the height it must have, if any.
@@ -30,6 +31,14 @@ const Ford* fordNear(const MapLayout& layout, Vec2 point) {
     const auto found = std::ranges::find_if(
         layout.fords, [&](const Ford& ford) { return glm::distance(ford.at, point) < kFordReach; });
     return found == layout.fords.end() ? nullptr : &*found;
+}
+
+/// Level with the point where cars arrive from it.
+float floorOf(const Tunnel& tunnel, const MapPlan& plan) {
+    for (const Start& start : plan.layout.starts)
+        if (glm::distance(planOf(start.position), tunnel.mouth) < kTunnelLength)
+            return start.position.y - kStartDrop;
+    return plan.groundHeight(tunnel.mouth);
 }
 
 void pinAround(Pins& pins, const Polyline& line, Vec2 centre, float radius, float height) {
@@ -126,8 +135,8 @@ void levelRoad(TracedRoad& road, const std::vector<Waypoint>& waypoints,
                 yard.plot.distanceTo(planOf(points[i])) < 2)
                 pins[i] = yard.height;
         for (const Tunnel& tunnel : plan.layout.tunnels)
-            if (i > 0 && plotOf(tunnel).distanceTo(planOf(points[i])) < 12 && !pins[i])
-                pins[i] = plan.groundHeight(tunnel.mouth);
+            if (plotOf(tunnel).distanceTo(planOf(points[i])) < kTunnelApproach)
+                pins[i] = floorOf(tunnel, plan);
     }
 
     meetPins(heights, pins, road.line);

@@ -1,23 +1,26 @@
 #include "content/maps/summer/summer_map.h"
 
+#include "data/blackboard.h"
+
 namespace tamrin {
 namespace {
 
 using enum Scenery;
 using enum RoadKind;
 
-// The fixed points that the roads are bent to.
-const Start kDachaStart{{105.76f, 22.47f, 122.96f}, 346};
-const Start kFarmStart{{1435.05f, 22.738f, 1949.3f}, 248};
-const Start kLakeStart{{605.97f, 14.06f, 541.85f}, 264};
-const Start kForestStart{{359.0054f, 16.27f, 1574.043f}, 178};
-const Start kSawmillStart{{200.213f, 24.28f, 1860.556f}, 86};
-const Start kRingStart{{1807.84f, 22.09f, 1751.24f}, 273};
-const Start kBendStart{{1943.938f, 23.39f, 1769.75f}, 256};
-const Start kMillStart{{1947.27f, 20.62f, 1315.172f}, 321};
-const Start kVillageStart{{1929.697f, 23.18f, 582.4055f}, 174.1893f};
-const Start kMastStart{{1957.86f, 25.78f, 106.14f}, 174.1893f};
-const Start kArrival{{2095, 20.76f, 180.77f}, 270};
+/// The start points that the roads are bent to, by their places in the summer table.
+enum SummerStart {
+    kDachaStart = 0,
+    kFarmStart = 2,
+    kLakeStart,
+    kForestStart,
+    kSawmillStart,
+    kRingStart = 7,
+    kBendStart,
+    kMillStart,
+    kVillageStart,
+    kMastStart
+};
 
 constexpr float kHighwayZ = 178.77f;  // puts the arrival in the westbound lane
 constexpr float kTunnelX = 2112;
@@ -27,7 +30,7 @@ constexpr float kWestStreet = 740, kSchoolStreet = 870, kMainStreet = 1000, kMar
                 kEastStreet = 1260;
 constexpr float kSouthStreet = 900, kBankStreet = 1030, kParkStreet = 1160, kNorthStreet = 1290;
 
-Waypoint on(const Start& start) { return through(start, Country); }
+Waypoint on(SummerStart start) { return through(startPoints(kSummerMap)[start], Country); }
 
 Road townRing() {
     constexpr float kBend = 45;
@@ -255,9 +258,9 @@ MapLayout layout() {
     map.seed = 21;
     map.baseHeight = 19;
     map.roughness = 3.2f;
-    map.hills = {{{690, 1590}, 200, 20}, {{1760, 1330}, 150, 10}, {{1750, 60}, 170, 14},
+    map.hills = {{{740, 1500}, 260, 15}, {{1760, 1330}, 150, 10}, {{1750, 60}, 170, 14},
                  {{290, 1200}, 110, 9},  {{1800, 1900}, 170, 16}, {{1350, 930}, 110, 7},
-                 {{340, 360}, 120, 8},   {{2150, 180}, 130, 16}};
+                 {{340, 360}, 120, 8},   {{2190, 180}, 100, 10}};
     map.lakes = {{{620, 425}, {150, 72}, kShallows}, {{1660, 1460}, {62, 48}, kShallows}};
     map.rivers = {{{{720, 430},
                     {880, 478},
@@ -272,8 +275,8 @@ MapLayout layout() {
                    24,
                    kShallows}};
     map.roads = roads();
-    map.starts = {kDachaStart, kFarmStart, kLakeStart,    kForestStart, kSawmillStart, kRingStart,
-                  kBendStart,  kMillStart, kVillageStart, kMastStart,   kArrival};
+    map.starts.assign(startPoints(kSummerMap).begin(), startPoints(kSummerMap).end());
+    map.starts.push_back(kSummerArrival);
     map.tunnels = {{{kTunnelX, kHighwayZ}, 90}};
     map.places = summerPlaces();
     map.frontages = frontages();
