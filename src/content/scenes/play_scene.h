@@ -14,6 +14,7 @@ class SpriteRenderer;
 struct PlaySceneOptions {
     /// Where the car stands until a rule moves it. At ground level it neither drops nor rolls.
     StartPoint start{};
+    std::vector<Vec3> trackside{};  ///< places to watch from, which add the trackside view
 };
 
 /// The handles that a scene wires its own parts to.

@@ -23,7 +23,7 @@ Slot cornerButton(int index) { return at(kTopLeft, {60, 60}, {16 + 70.f * index,
 }  // namespace
 
 void addHudButtons(GAME_MANAGER& game, Object& hud) {
-    iconButton(hud, cornerButton(0), ACTION(game, PAUSE), "pause");
+    game.blight2 = iconButton(hud, cornerButton(0), ACTION(game, PAUSE), "pause").object();
     int next = 1;
     if (sceneIndex() != kFreeRideScene)
         iconButton(hud, cornerButton(next++), ACTION(game, RESTART_), "replay");

@@ -5,6 +5,7 @@
 #include "content/screens/play/pieces.h"
 #include "content/screens/play/play_screens.h"
 #include "play/game_manager.h"
+#include "world/police/police_displays.h"
 
 namespace tamrin {
 namespace {
@@ -104,11 +105,16 @@ void addLevelResults(GAME_MANAGER& game, Object& panels, Mode mode) {
 }
 
 void addRideFailures(GAME_MANAGER& game, Object& panels) {
-    game.FALIED =
-        dialog(panels, "FALIED", {{"Busted", "Задержан"}, "local_police", kBad},
-               {"The police have caught you. Next time, keep moving until they give up.",
-                "Полиция тебя поймала. В следующий раз не останавливайся, пока не отстанут."},
-               failureChoices(game));
+    const Window busted = window(panels, "FALIED", {{"Busted", "Задержан"}, "local_police", kBad},
+                                 {720, 400}, failureChoices(game));
+    game.FALIED = busted.root;
+    Slot rest;
+    statRow(busted.body, rest.cutBottom(64), "receipt_long", {"Fine", "Штраф"}, kBad)
+        .object()
+        .add<police_money>();
+    caption(busted.body, rest,
+            {"The police have caught you. Next time, keep moving until they give up.",
+             "Полиция тебя поймала. В следующий раз не останавливайся, пока не отстанут."});
     game.FALIED2 = dialog(panels, "FALIED2", {{"Sunk", "Машина утонула"}, "waves", kBad},
                           {"The engine is full of water. Cross rivers at the fords.",
                            "Двигатель нахлебался воды. Переезжай реки вброд."},

@@ -1,0 +1,167 @@
+#include "content/levels/drift/arena.h"
+
+#include "content/art/kit/painter.h"
+#include "content/sound/sounds.h"
+#include "play/gates.h"
+
+namespace tamrin::drift_arena {
+namespace {
+
+constexpr float kEndOffset = 58;  // from the middle to the centre of each round end
+constexpr float kWallRadius = 52;
+const Area kAsphalt{{-kEndOffset - kWallRadius - 3, -kWallRadius - 3},
+                    {kEndOffset + kWallRadius + 3, kWallRadius + 3}};
+
+constexpr Color kGateBlue = rgb(0x28c8ff);
+constexpr Color kKerbRed = rgb(0xe0392f);
+
+struct Island {
+    Vec2 centre;
+    float radius;
+    float lineFrom, lineTo;  ///< the headings between which the usual line bends round it
+};
+const Island kIslands[] = {
+    {{-68, 2}, 11, 140, 400}, {{-24, 22}, 8, 270, 70}, {{6, -6}, 8, 250, 130}};
+
+struct DoublingGate {
+    Vec2 at;
+    float heading;
+};
+const DoublingGate kGates[] = {{{-96, 2}, 0}, {{-10, 42}, 90}, {{100.5f, 0}, 0}};
+
+/// Clockwise, and closed.
+std::vector<Vec2> oval(float radius, float spacing) {
+    std::vector<Vec2> points = arcPoints({kEndOffset, 0}, radius, 0, 180, spacing);
+    for (const Vec2 point : arcPoints({-kEndOffset, 0}, radius, 180, 360, spacing))
+        points.push_back(point);
+    points.push_back(points.front());
+    return points;
+}
+
+void stripedKerb(Venue& venue, const std::vector<Vec2>& points) {
+    for (std::size_t i = 0; i + 1 < points.size(); ++i)
+        venue.line({points[i], points[i + 1]}, 1.1f, i % 2 ? kKerbRed : kRoadWhite);
+}
+
+/// Pairs of black arcs, as years of drifting leave them.
+void layRubber(Venue& venue, Vec2 centre, float radius, float from, float to) {
+    venue.smear(arcPoints(centre, radius, from, to, 5), 9, 0.2f);
+    for (int pass = 0; pass < 6; ++pass) {
+        const Vec2 own = centre + venue.random.insideUnitCircle() * 2.5f;
+        const float ownRadius = radius + venue.random.real(-3, 3);
+        const float begin = lerp(from, to, venue.random.real(0, 0.3f));
+        const float end = lerp(from, to, venue.random.real(0.6f, 1));
+        for (const float wheel : {-0.68f, 0.68f})
+            venue.smear(arcPoints(own, ownRadius + wheel, begin, end, 3), 0.5f, 0.35f);
+    }
+}
+
+void addIsland(Venue& venue, const Island& island) {
+    std::vector<Vec2> edge = arcPoints(island.centre, island.radius - 0.8f, 0, 360, 3);
+    edge.pop_back();
+    venue.island(edge);
+    venue.wall(Scenery::RaceBarrier, arcPoints(island.centre, island.radius, 0, 360, 3.6f));
+    stripedKerb(venue, arcPoints(island.centre, island.radius + 1.3f, 0, 360, 1.5f));
+    venue.show(Scenery::Floodlight, island.centre, headingOf(-island.centre));
+    for (int i = 0; i < 3; ++i) {
+        const Vec2 out = directionOf(120.f * i);
+        venue.show(Scenery::Flag, island.centre + out * (island.radius - 2.5f), 120.f * i);
+        venue.show(Scenery::Bush, island.centre - out * (island.radius - 4));
+    }
+    layRubber(venue, island.centre, island.radius + 13, island.lineFrom, island.lineTo);
+}
+
+void addGate(Venue& venue, const DoublingGate& gate) {
+    constexpr float kWidth = 16;
+    static const TexturePtr badge = paintTexture(
+        128, 128,
+        [](Painter& p) {
+            p.circle({64, 64}, 62, kWhite).circle({64, 64}, 55, rgb(0x0c8fd0));
+            p.text("×2", {62, 64}, {.size = 76, .face = Typeface::BlackItalic}, kWhite);
+        },
+        Wrap::Clamp);
+    static const MaterialPtr mat = makeMaterial(
+        {.color = kGateBlue.withAlpha(0.4f), .blend = Blend::Alpha, .lit = false, .decalLayer = 3});
+
+    venue.put(Scenery::Gantry, gate.at, gate.heading, int(GantryBanner::Drift));
+    venue.decal(mat, gate.at, {kWidth, 4}, gate.heading);
+    venue.outline(gate.at, {kWidth, 4}, gate.heading, 0.25f, kGateBlue);
+    Object& sign = venue.root.addChild("doubling sign", onVenue(gate.at, 9.6f));
+    sign.setLocalScale(Vec3{3.8f});
+    sign.add<SpriteRenderer>().texture = badge;
+    venue.volume("doubling gate", gate.at, {kWidth, 4, 1}, gate.heading, true)
+        .add<checkpoint1>()
+        .FIND = clip(Sound::driftBonus);
+}
+
+void paintPad(Venue& venue) {
+    const std::vector<Vec2> ring = arcPoints(kPadCentre, kPadRadius - 2, 0, 360, 2.5f);
+    for (std::size_t i = 0; i + 1 < ring.size(); i += 2) venue.line({ring[i], ring[i + 1]}, 0.3f);
+    venue.line(arcPoints(kPadCentre, 14, 0, 360, 2), 0.35f, kRoadYellow);
+    static const MaterialPtr logo = makeMaterial(
+        {.mainTexture = paintTexture(
+             512, 256,
+             [](Painter& p) {
+                 p.text("TAMRIN", {256, 90}, {.size = 120, .face = Typeface::BlackItalic},
+                        kRoadWhite.withAlpha(0.8f));
+                 p.text("DRIFT", {256, 196}, {.size = 100, .face = Typeface::BlackItalic},
+                        kRoadYellow.withAlpha(0.8f));
+             },
+             Wrap::Clamp),
+         .blend = Blend::Alpha,
+         .decalLayer = 1});
+    venue.decal(logo, kPadCentre, {22, 11}, 90);
+    layRubber(venue, kPadCentre, 23, -200, 200);
+    venue.outline(planOf(kStart.position), {3.2f, 6}, kStart.heading, 0.2f);
+}
+
+void addSurroundings(Venue& venue) {
+    const float stands = kAsphalt.max.y + 9;
+    for (const float side : {-1.f, 1.f}) {
+        const float facing = side > 0 ? 180 : 0;
+        for (const float x : {-52.f, -26.f, 26.f, 52.f})
+            venue.show(Scenery::Grandstand, {x, side * stands}, facing);
+        for (const float x : {-70.f, 70.f})
+            venue.show(Scenery::Floodlight, {x, side * (stands - 6)}, facing);
+        for (const float end : {-1.f, 1.f}) {
+            // The paddocks, in the corners that the round ends leave free.
+            const Vec2 corner = kAsphalt.max * Vec2{end, side};
+            const Vec2 inwards{-end, -side};
+            venue.show(Scenery::Tent, corner + inwards * Vec2{4, 4}, facing);
+            venue.show(Scenery::Container, corner + inwards * Vec2{13, 3});
+            venue.car(corner + inwards * Vec2{3, 12}, 90);
+            venue.show(Scenery::Billboard, corner - inwards * Vec2{7, -20}, headingOf(-corner));
+        }
+    }
+    venue.show(Scenery::ControlTower, {0, stands}, 180);
+    venue.show(Scenery::Kiosk, {0, -stands});
+    venue.show(Scenery::Grandstand, {kAsphalt.max.x + 9, -13}, 270);
+    venue.show(Scenery::Grandstand, {kAsphalt.max.x + 9, 13}, 270);
+    venue.show(Scenery::Hangar, {kAsphalt.min.x - 22, -12}, 90);
+    venue.show(Scenery::RepairShop, {kAsphalt.min.x - 12, 16}, 90);
+    venue.show(Scenery::WaterTower, {kAsphalt.min.x - 30, 34});
+    venue.woods(grown(kAsphalt, 0), 40, 75, 230);
+}
+
+}  // namespace
+
+std::vector<Vec3> viewpoints() {
+    std::vector<Vec3> places;
+    for (const Vec2 place : {Vec2{-100, -26}, {-72, 46}, {-34, -46}, {24, 46}, {46, -46}, {96, 28}})
+        places.push_back(onVenue(place, 6));
+    return places;
+}
+
+void build(Object& root) {
+    Venue venue(root, 4);
+    venue.ground(kAsphalt, 4);
+    venue.wall(Scenery::SponsorBoard, oval(kWallRadius, 6));
+    venue.smear(oval(kWallRadius, 6), 3, 0.35f);
+    venue.line(oval(kWallRadius - 2.2f, 3), 0.3f);
+    for (const Island& island : kIslands) addIsland(venue, island);
+    for (const DoublingGate& gate : kGates) addGate(venue, gate);
+    paintPad(venue);
+    addSurroundings(venue);
+}
+
+}  // namespace tamrin::drift_arena
