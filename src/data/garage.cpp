@@ -28,17 +28,17 @@ bool LiveryLock::holds() const {
 }
 
 const std::array<Swatch, kPaintCount> kPaints{{
-    {"_SET_COLOR_WHITE", rgb(0xf0efe8)},
-    {"_SET_BLACK_COLOR", rgb(0x1b1c20)},
-    {"_SET_BLUE_COLOR", rgb(0x3fa5e6)},
-    {"_SET_DARK_BLUE_COLOR", rgb(0x1b3a8c)},
-    {"_SET_DARK_GREEN_COLOR", rgb(0x17553a)},
-    {"_SET_FIOLET_COLOR", rgb(0x6f36ad)},
-    {"_SET_GREEN_COLOR", rgb(0x55b838)},
-    {"_SET_ORANGE_COLOR", rgb(0xf27b1a)},
-    {"_SET_PINK_COLOR", rgb(0xf278b4)},
-    {"_SET_YELLOW_COLOR", rgb(0xc81e22)},
-    {"_SET_RED_COLOR", rgb(0xf7cd26)},
+    {"_SET_COLOR_WHITE", rgb(0xf1efe8)},
+    {"_SET_BLACK_COLOR", rgb(0x232529)},
+    {"_SET_BLUE_COLOR", rgb(0x3aa5e8)},
+    {"_SET_DARK_BLUE_COLOR", rgb(0x1c3c96)},
+    {"_SET_DARK_GREEN_COLOR", rgb(0x1b5e3a)},
+    {"_SET_FIOLET_COLOR", rgb(0x6d35b0)},
+    {"_SET_GREEN_COLOR", rgb(0x5fbf3a)},
+    {"_SET_ORANGE_COLOR", rgb(0xf47a1c)},
+    {"_SET_PINK_COLOR", rgb(0xf57fb8)},
+    {"_SET_YELLOW_COLOR", rgb(0xcf1f26)},
+    {"_SET_RED_COLOR", rgb(0xf8cb24)},
 }};
 
 const std::array<Swatch, kRimCount> kRims{{

@@ -1,0 +1,19 @@
+#pragma once
+
+// The menu's illustrations.
+
+#include "data/ladders.h"
+#include "platform/render/texture.h"
+
+namespace tamrin {
+
+// Widths over heights. What matters stays near the middle, as the pictures are cropped to fit.
+inline constexpr float kLandscapeAspect = 1.6f;
+inline constexpr float kModePictureAspect = 1.6f;
+
+TexturePtr landscapePicture(int map, WeatherCode weather);
+TexturePtr modePicture(Mode mode);
+TexturePtr garagePicture();
+TexturePtr truckPicture();
+
+}  // namespace tamrin

@@ -1,0 +1,149 @@
+#include "platform/ui/draw_list.h"
+
+namespace tamrin::ui {
+namespace {
+
+using Kind = DrawList::Run::Kind;
+
+constexpr float kEdgeWidth = 1.3f;  // canvas units
+constexpr float kShadowAlpha = 0.4f;
+constexpr int kSmallEm = 40;  // pixels; smaller text is placed to a part of a pixel
+
+Vec4 premultiplied(Color color, float alpha, float brightness = 1) {
+    const Vec4 straight = glm::clamp(Vec4{color.r, color.g, color.b, color.a}, 0.f, 1.f);
+    const float cover = straight.a * clamp01(alpha);
+    return {Vec3{straight} * (cover * brightness), cover};
+}
+
+void keepFilled(Triangles& shape, const Image& image, Vec2 size) {
+    if (image.fill >= 1) return;
+    switch (image.fillMethod) {
+        case Image::Fill::LeftToRight: return keepHalfPlane(shape, size * image.fill, {-1, 0});
+        case Image::Fill::BottomToTop: return keepHalfPlane(shape, size * image.fill, {0, -1});
+        case Image::Fill::Clockwise: return keepWedge(shape, size / 2.f, image.fill);
+    }
+}
+
+/// Tints the shape along its length, and turns its uv into the sprite's.
+void dress(Triangles& shape, const Image& image, Vec2 size) {
+    const Vec4 tint = premultiplied(image.endTint, 1);
+    Vec2 shown{1};
+    if (image.spriteAspect > 0) {
+        const float excess = size.x / size.y / image.spriteAspect;
+        shown = excess > 1 ? Vec2{1, 1 / excess} : Vec2{excess, 1};
+    }
+    for (UiVertex& vertex : shape) {
+        vertex.color *= glm::mix(Vec4{1}, tint, image.tintsRight ? vertex.uv.x : 1 - vertex.uv.y);
+        vertex.uv = 0.5f + (vertex.uv - 0.5f) * shown * Vec2{1, -1};
+    }
+}
+
+}  // namespace
+
+const TextLayout& layoutOf(Text& text, Vec2 size) {
+    const auto share = [](Text::Align align) { return static_cast<float>(align) / 2; };
+    const TextFrame frame{text.typeface,
+                          text.size,
+                          std::min(text.minSize, text.size),
+                          size,
+                          {share(text.horizontal), 1 - share(text.vertical)}};
+    if (!text.set || text.set->text != text.text || text.set->frame != frame)
+        text.set =
+            std::make_shared<SetText>(SetText{text.text, frame, layOutText(text.text, frame)});
+    return text.set->layout;
+}
+
+Placement partOf(const Placement& whole, Area part) {
+    return {part.size(), whole.toScreen(part.min), whole.axes, whole.alpha};
+}
+
+void DrawList::commit(const Placement& placement, Kind kind, const TexturePtr& picture) {
+    if (shape_.empty()) return;
+    if (runs_.empty() || runs_.back().kind != kind || runs_.back().picture != picture)
+        runs_.push_back({kind, picture});
+    runs_.back().count += static_cast<int>(shape_.size());
+    for (const UiVertex& vertex : shape_)
+        vertices_.push_back({placement.toScreen(vertex.position), vertex.uv, vertex.color});
+    shape_.clear();
+}
+
+void DrawList::add(const Placement& placement, const Image& image, float brightness) {
+    const Vec2 size = placement.size;
+    if (!(image.fill > 0 && size.x > 0 && size.y > 0 && placement.scale() > 0)) return;
+    const RoundedBox box{Vec2{0}, size, image.cornerRadius, 1 / placement.scale()};
+    // Dark glass would hardly darken, so a press also makes it denser.
+    const float density = image.sprite ? 1 : 1 / brightness;
+    const Vec4 color =
+        premultiplied(image.color.withAlpha(image.color.a * density), placement.alpha, brightness);
+    if (color.a > 0) {
+        if (image.shadowReach > 0)
+            addHalo(shape_, box, image.shadowReach, {0, 0, 0, kShadowAlpha * color.a});
+        commit(placement, Kind::Plain);
+
+        if (image.borderWidth > 0) addBorder(shape_, box, image.borderWidth, color);
+        else if (image.cornerRadius > 0 || placement.axes[0].y != 0) addBox(shape_, box, color);
+        else addQuad(shape_, Vec2{0}, size, Vec2{0}, Vec2{1}, color);
+        dress(shape_, image, size);
+        keepFilled(shape_, image, size);
+        commit(placement, image.sprite ? Kind::Picture : Kind::Plain, image.sprite);
+    }
+    if (image.edge.a > 0) {
+        const Color edge = brightness < 1 ? image.edge.withAlpha(0.8f) : image.edge;
+        addBorder(shape_, box, kEdgeWidth, premultiplied(edge, placement.alpha));
+        commit(placement, Kind::Plain);
+    }
+}
+
+void DrawList::addPlate(const Placement& placement, Area part, Color color, float radius) {
+    addBox(shape_, {part.min, part.max, radius, 1 / placement.scale()},
+           premultiplied(color, placement.alpha));
+    commit(placement, Kind::Plain);
+}
+
+void DrawList::add(const Placement& placement, Text& text, float brightness) {
+    const Vec4 color = premultiplied(text.color, placement.alpha, std::sqrt(brightness));
+    if (text.text.empty() || !(color.a > 0 && placement.scale() > 0)) return;
+    const TextLayout& layout = layoutOf(text, placement.size);
+    if (text.bubble.a > 0) {
+        const Vec2 padding{16, 14};
+        addPlate(placement, {layout.low - padding, layout.high + padding}, text.bubble, 18);
+    }
+    if (text.shadow) {
+        const Vec2 drop = Vec2{0.6f, -1} * clamp(layout.size * 0.06f, 1.3f, 3);
+        addGlyphs(partOf(placement, {drop, drop}), layout, text.typeface,
+                  {0, 0, 0, 0.65f * color.a});
+    }
+    addGlyphs(placement, layout, text.typeface, color);
+}
+
+void DrawList::addGlyphs(const Placement& placement, const TextLayout& layout, Typeface typeface,
+                         Vec4 color) {
+    const float wantedEm = layout.size * placement.scale();
+    const int em = static_cast<int>(clamp(std::round(wantedEm), 1, GlyphAtlas::kLargestEm));
+    // Upright text is set on whole pixels, which keeps it sharp.
+    const bool sharp =
+        placement.axes == glm::mat2{placement.scale()} && em < GlyphAtlas::kLargestEm;
+    const float shifts = em < kSmallEm ? GlyphAtlas::kShifts : 1;
+    const float unit = sharp ? 1 : layout.size / em;
+
+    for (const PlacedGlyph& glyph : layout.glyphs) {
+        Vec2 pen = glyph.pen;
+        int shift = 0;
+        if (sharp) {
+            const Vec2 exact = placement.toScreen(pen);
+            const float x = std::round(exact.x * shifts) / shifts;
+            pen = {std::floor(x), std::round(exact.y)};
+            shift = static_cast<int>((x - pen.x) * GlyphAtlas::kShifts);
+        }
+        const GlyphAtlas::Entry entry = atlas_.glyph(typeface, glyph.index, em, shift);
+        const Vec2 size = entry.size;
+        const Vec2 low = pen + (Vec2{entry.bearing} - Vec2{0, size.y}) * unit;
+        const Vec2 corner = entry.corner;
+        const float side = GlyphAtlas::kSide;
+        addQuad(shape_, low, low + size * unit, (corner + Vec2{0, size.y}) / side,
+                (corner + Vec2{size.x, 0}) / side, color);
+    }
+    commit(sharp ? Placement{} : placement, Kind::Glyphs);
+}
+
+}  // namespace tamrin::ui
