@@ -1,6 +1,8 @@
+#include "content/collectibles/collectibles.h"
 #include "content/maps/kit/map_builder.h"
 #include "content/maps/maps.h"
 #include "content/maps/repair_points.h"
+#include "content/maps/winter/attractions.h"
 #include "content/scenes/play_scene.h"
 #include "content/scenes/scenes.h"
 #include "platform/physics/collider.h"
@@ -32,6 +34,8 @@ Template worldOf(PlayScene scene, MapCode map) {
         world.name = "map";
         buildMap(world, plan);
         addRepairPoints(world, plan);
+        addCollectibles(world, scene, plan, map);
+        if (map == kWinterMap) addWinterAttractions(world);
         if (map == kSummerMap) addTunnelGate<load_map>(world, scene, plan);
         if (map == kSecondMap) addTunnelGate<free_map>(world, scene, plan);
     };

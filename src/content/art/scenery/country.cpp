@@ -42,15 +42,41 @@ void izba(Mason& m, Coat wall, Coat gable, Coat roof, Coat corners) {
     chimneyStack(m, 2, -1, eaves + 1.5f, eaves + 3.7f);
 }
 
-/// A broken wall along x whose top is ragged.
+/// A wall along x with empty windows, of which some bays have fallen.
 void brokenWall(Mason& m, float width, float z) {
-    const int piers = int(width / 1.5f);
-    for (int i = 0; i < piers; ++i) {
-        const float x = 1.5f * (float(i) + 0.5f) - width / 2;
-        const float top = i % 3 == 1 ? m.random().real(0.9f, 1.4f) : m.random().real(2.8f, 6.5f);
-        m.box({1.5f, 0.7f, x, z - 0.36f}, -kFoundationDepth, top, {Strip::RedBrick, 0xd8cfc4});
+    constexpr float kThickness = 0.6f;
+    const Coat brick{Strip::RedBrick, 0xe8e0d4}, plaster{Strip::Concrete, 0xf0dca8};
+    const float middle = z - kThickness / 2;
+    float left = m.random().real(4.6f, 7);
+    for (float x = -width / 2; x < width / 2 - 1; x += kBayWidth) {
+        const float right = m.random().real(4.4f, 7.2f);
+        m.box({kBayWidth, kThickness + 0.1f, x + 1.5f, middle}, -kFoundationDepth, 1.2f, kPlinth);
+        if (m.random().oneIn(4)) {
+            m.slab({{x, 1.2f},
+                    {x + 3, 1.2f},
+                    {x + 3, right},
+                    {x + 2.4f, 2.6f},
+                    {x + 1.3f, 1.5f},
+                    {x + 0.5f, 3},
+                    {x, left}},
+                   middle, kThickness, brick);
+        } else {
+            m.slab({{x, 1.2f},
+                    {x + 0.8f, 1.2f},
+                    {x + 0.8f, 3.3f},
+                    {x + 1.15f, 3.85f},
+                    {x + 1.85f, 3.85f},
+                    {x + 2.2f, 3.3f},
+                    {x + 2.2f, 1.2f},
+                    {x + 3, 1.2f},
+                    {x + 3, right},
+                    {x + 1.7f, m.random().real(4.5f, 6.5f)},
+                    {x, left}},
+                   middle, kThickness, m.random().oneIn(2) ? plaster : brick);
+        }
+        left = right;
     }
-    m.solid({width, 0.7f, 0, z - 0.35f}, 4);
+    m.solid({width, kThickness, 0, middle}, 4);
 }
 
 }  // namespace
@@ -154,7 +180,7 @@ void windmill(Mason& m) {
 
 void ruin(Mason& m) {
     const Plan plan{12, 18};
-    m.onEachSide(plan, [&](float width, float z) { brokenWall(m, width, z); });
+    m.onEachSide(plan, [&](float width, float z) { brokenWall(m, width, z + 0.02f); });
     m.beam({-5.5f, 4, 2}, {3, 0, 3}, 0.35f, kTimber);
     m.beam({5.5f, 3.5f, -4}, {-2, 0, -2}, 0.35f, kTimber);
     m.turned({1, -0.4f, -4}, {{3, 0}, {1.4f, 1.3f}, {0, 1.6f}}, 6, {Strip::Stone, 0xb58a74});

@@ -74,7 +74,7 @@ void hedge(Mason& m) {
                 {0.3f, 1.2f},
                 {-0.3f, 1.2f},
                 {-0.52f, 0.85f}},
-               0, 3, {Strip::Hay, 0x58b868});
+               0, 3, {Strip::Leaves, 0x68a848});
     });
     m.solid({3, 0.9f}, 1.2f, 0);
 }

@@ -149,23 +149,21 @@ void flag(Mason& m) {
     m.solid({0.15f, 0.15f}, 6, 0);
 }
 
-/// A steering wheel held up on an obelisk: the town's tribute to its drivers.
+/// A cogwheel held up on an obelisk: the town's tribute to its works.
 void monument(Mason& m) {
-    constexpr int kSegments = 12;
-    const Vec3 hub{0, 10.4f, 0};
+    constexpr int kTeeth = 10;
+    const Vec3 hub{0, 10, 0};
     m.box({7, 7}, -kFoundationDepth, 0.35f, kConcrete);
     m.box({5, 5}, 0.35f, 0.8f, kConcrete);
     m.box({2.8f, 2.8f}, 0.8f, 3, kGranite);
     m.picture(Picture::BookCover, {0, 1.9f, 1.4f}, {1.5f, 1.5f});
     m.at({}, 45, [&] { m.turned({0, 3, 0}, {{1.3f, 0}, {0.5f, 5.7f}, {0, 6}}, 4, kTrim); });
-    const auto rim = [&](int i) {
-        const float angle = 2 * kPi * float(i) / kSegments;
-        return hub + 1.6f * Vec3{std::sin(angle), -std::cos(angle), 0};
-    };
-    for (int i = 0; i < kSegments; ++i) {
-        m.beam(rim(i), rim(i + 1), 0.3f, kGold);
-        if (i % 4 == 0) m.beam(hub, rim(i), 0.26f, kGold);
-    }
+    std::vector<Vec2> cog;
+    for (int corner = 0; corner < 4 * kTeeth; ++corner)
+        cog.push_back(Vec2{0, hub.y} + directionOf(90.0f * float(corner) / kTeeth) *
+                                           (corner % 4 < 2 ? 1.75f : 1.35f));
+    m.slab(cog, 0, 0.4f, kGold);
+    m.roller(hub - kForward * 0.25f, hub + kForward * 0.25f, 0.65f, 10, kSignalRed, kSignalRed);
     m.solid({7, 7}, 0.8f);
     m.solid({2.8f, 2.8f}, 9);
 }

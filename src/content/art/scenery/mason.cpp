@@ -171,11 +171,13 @@ void Mason::slab(const std::vector<Vec2>& outline, float z, float depth, Coat co
     MeshBuilder shape;
     shape.extrude(outline, z - depth / 2, z + depth / 2);
     const Mesh mesh = shape.build();
+    const Bounds bounds = mesh.bounds();
     const std::uint32_t first = std::uint32_t(surfaces_.mark().vertex);
     for (const Vertex& v : mesh.vertices) {
         const Coat here = weathered(coat, v.normal);
         const Vec2 uv{(v.position.x + v.position.z) / kStripWidth,
-                      stripV(here.strip, clamp01(0.5f + v.position.y / (2 * kStoreyHeight)))};
+                      stripV(here.strip, (v.position.y - bounds.min.y) /
+                                             std::max(kStoreyHeight, bounds.max.y - bounds.min.y))};
         surfaces_.color(rgb(here.tint)).vertex(place(v.position), turn(v.normal), uv);
     }
     for (size_t i = 0; i < mesh.indices.size(); i += 3)

@@ -65,6 +65,13 @@ void straw(Painter& p) {
     }
 }
 
+void leaves(Painter& p) {
+    p.fill(rgb(0x8ca498));
+    for (int i = 0; i < 3000; ++i)
+        p.ellipse(kStripUnits * Vec2{hashNoise(i, 1), hashNoise(i, 2)}, {8, 5.5f},
+                  mix(rgb(0x9cb4a4), kWhite, hashNoise(i, 3)));
+}
+
 /// Spectators. The strip is shown at its true scale, so they fill only its lowest metre and a half.
 void crowd(Painter& p) {
     constexpr unsigned kShirts[] = {0xd8473a, 0xf2c23e, 0x3d8fd1, 0xf4f2ec,
@@ -128,6 +135,7 @@ void paintCladding(Painter& p, Strip strip) {
             p.fill(rgb(0xf8fbff)).mottle(rgb(0xb9cdea, 0.22f), 8).grain(0.012f);
             break;
         case Strip::Hay: straw(p); break;
+        case Strip::Leaves: leaves(p); break;
         case Strip::Crowd: crowd(p); break;
         default: p.fill(rgb(0xffffff));
     }

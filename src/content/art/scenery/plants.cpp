@@ -54,10 +54,11 @@ void pine(Gardener& g) {
     const float height = g.pick({15.0f, 13.0f, 17.0f});
     const unsigned bark = 0xcc8a54;
     g.trunk({g.random.real(-0.5f, 0.5f), height * 0.9f, 0}, 0.28f, Growth::Bark, bark);
-    boughs(g, 4, height * 0.56f, {2.6f, 1.8f}, 0.12f, Growth::Bark, bark);
+    boughs(g, 4, height * 0.46f, {2.6f, 1.8f}, 0.12f, Growth::Bark, bark);
     const Growth spray = g.snowy ? Growth::SnowyPineSpray : Growth::PineSpray;
-    g.sprays({{0, height * 0.68f, 0}, {3.5f, 1.9f, 3.5f}}, 11, 3.9f, spray, kUntinted);
-    g.sprays({{0, height * 0.87f, 0}, {2.2f, 1.8f, 2.2f}}, 8, 3.4f, spray, kUntinted);
+    g.sprays({{0, height * 0.58f, 0}, {4, 1.6f, 4}}, 9, 4.2f, spray, kUntinted);
+    g.sprays({{0, height * 0.75f, 0}, {3.3f, 1.6f, 3.3f}}, 8, 4, spray, kUntinted);
+    g.sprays({{0, height * 0.9f, 0}, {1.9f, 1.6f, 1.9f}}, 6, 3.4f, spray, kUntinted);
 }
 
 void spruce(Gardener& g) {

@@ -39,6 +39,7 @@ enum class Strip {
     Tar,
     Snow,
     Hay,
+    Leaves,
     Crowd,
     Count
 };

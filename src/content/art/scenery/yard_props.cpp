@@ -143,7 +143,7 @@ void festiveTree(Mason& m) {
     for (float y = 1; y < kHeight - 2; y += 1.5f) {
         const float radius = kRadius * (1 - y / (kHeight + 1));
         m.turned({0, y, 0}, {{0, 0.2f}, {radius, 0}, {radius * 0.3f, 2.5f}}, 9,
-                 {Strip::Hay, 0x2c9078});
+                 {Strip::Leaves, 0x348050});
         for (int i = 0; i < 6; ++i) {
             const float angle = 1.047f * float(i) + y;
             const Vec3 at{radius * 0.93f * std::cos(angle), y + 0.25f,

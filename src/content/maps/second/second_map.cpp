@@ -93,10 +93,14 @@ std::vector<Road> roads() {
 }
 
 void addWater(MapLayout& map) {
-    const Basin valley{.level = kBackCountryWater, .depth = 2.8f, .valley = 85};
+    const Basin valley{.level = kBackCountryWater, .depth = 2.8f, .valley = 115};
     map.lakes = {
         {{2830, 1120}, {170, 130}, {.level = kBackCountryWater, .depth = 4, .valley = 120}},
         {{3510, 545}, {75, 48}, {.level = kBackCountryWater, .depth = 2.2f, .valley = 110}}};
+    const Basin bay = map.lakes.front().basin;
+    map.lakes.insert(map.lakes.end(), {{{2740, 1205}, {75, 70}, bay},
+                                       {{2965, 1125}, {95, 50}, bay},
+                                       {{3560, 575}, {45, 50}, map.lakes.back().basin}});
     map.rivers = {
         {{{2630, 1790}, {2660, 1560}, {2735, 1400}, {2790, 1220}}, 20, valley},
         {{{2830, 1020},

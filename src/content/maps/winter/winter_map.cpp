@@ -1,5 +1,6 @@
 #include "content/maps/winter/winter_map.h"
 
+#include "content/maps/winter/venues.h"
 #include "data/blackboard.h"
 #include "data/start_points.h"
 
@@ -115,8 +116,8 @@ std::vector<Road> roads() {
         {Trail, {{1610, 3476}, {1615, 3560}, {1570, 3670}, {1480, 3770}, {1450, 3897}}},
         {Trail, {{1490, 2567}, {1480, 2690}, {1530, 2790}, {1610, 2830}, {1678, 2828}}},
         {Trail, {{735, 2612}, {700, 2690}, {630, 2745}}},
-        // Down to the ice.
-        {Trail, {{900, 3782}, {900, 3715}}},
+        // Down to the lake.
+        {Trail, {{900, 3831}, {900, 3782}}},
     };
 }
 
@@ -155,13 +156,15 @@ MapLayout layout() {
     map.hills = {{{630, 2745}, 150, 12},  {{620, 3250}, 130, 16}, {{1560, 3320}, 110, 10},
                  {{1680, 3660}, 110, 14}, {{980, 3280}, 120, 12}, {{980, 2950}, 120, 9},
                  {{1300, 2440}, 130, 12}};
-    map.lakes = {kIceLake};
+    map.lakes = {
+        kIceLake, {{790, 3660}, {75, 55}, kIceLake.basin}, {{930, 3420}, {60, 75}, kIceLake.basin}};
     map.roads = roads();
     for (const StartPoint& point : startPoints(kWinterMap)) map.starts.push_back(asStart(point));
     map.starts.push_back(asStart(kRallyGameStart));
     map.places = winterPlaces();
     addSettlement(map);
-    map.clearings = {{{1210, 2670}, {360, 150}, 0}};
+    map.clearings = rallyClearings(traceSpline(rallyRoad().points));
+    map.clearings.push_back({{900, 3755}, {36, 40}, 0});
     map.woods = {{{540, 3150}, {230, 620}, {Spruce, Spruce, Spruce, Pine}},
                  {{1560, 3690}, {290, 270}, {Spruce, Spruce, Pine}},
                  {{620, 3860}, {300, 150}, {Spruce}},
@@ -194,6 +197,8 @@ Placement takeBuilding(MapPlan& plan, std::string_view place, Scenery kind) {
 const WinterMap& winterMap() {
     static const WinterMap map = [] {
         WinterMap made{planMap(layout())};
+        dressRallyLoop(made.plan, traceSpline(rallyRoad().points));
+        dressIceLake(made.plan);
         made.burning = {takeBuilding(made.plan, "warehouse", Warehouse),
                         takeBuilding(made.plan, "mansion", TownHouse)};
         return made;

@@ -1,0 +1,53 @@
+#include "content/art/scenery/beacons.h"
+
+#include "content/art/kit/mesh_builder.h"
+#include "platform/render/animation.h"
+
+namespace tamrin {
+
+namespace {
+
+constexpr float kHoverHeight = 1.5f;  // metres
+
+AnimationClipPtr hovering() {
+    static const AnimationClipPtr clip = [] {
+        constexpr int kKeys = 12;
+        constexpr float kSeconds = 3, kBob = 0.15f;
+        AnimationClip::Track track{"model", {}};
+        for (int key = 0; key <= kKeys; ++key) {
+            const float share = float(key) / kKeys;
+            track.keys.push_back(
+                {kSeconds * share, {0, 360 * share, 0}, kUp * kBob * std::sin(2 * kPi * share)});
+        }
+        return std::make_shared<const AnimationClip>(
+            AnimationClip{"hover", kSeconds, true, {track}});
+    }();
+    return clip;
+}
+
+}  // namespace
+
+MeshRenderer& addLightColumn(Object& object, float radius, float height, Color colour) {
+    // Blended, not added: added light would not show on snow.
+    static const MaterialPtr light =
+        makeMaterial({.blend = Blend::Alpha, .lit = false, .doubleSided = true});
+    MeshBuilder mesh;
+    mesh.lathe({{radius, -0.5f}, {radius, height * 0.3f}, {radius, height}}, radius > 2 ? 28 : 10);
+    mesh.edit([&](Vertex& v) {
+        const float left = 1 - clamp01(v.position.y / height);
+        v.color = toRgba8(colour.withAlpha(colour.a * left * left));
+    });
+    auto& renderer = object.add<MeshRenderer>(mesh.share(), light);
+    renderer.castsShadow = false;
+    return renderer;
+}
+
+void addHoveringModel(Object& object, Scenery model, Color light) {
+    addRenderers(object.addChild("model", kUp * kHoverHeight), sceneryModel(model));
+    object.add<Animator>().play(hovering());
+    addLightColumn(object, 1.5f, 1.1f, light.withAlpha(0.7f));
+    addLightColumn(object.addChild("ray", kUp * (2 * kHoverHeight)), 0.3f, 16,
+                   light.withAlpha(0.5f));
+}
+
+}  // namespace tamrin

@@ -1,0 +1,15 @@
+#pragma once
+
+// Light that shows where to drive.
+
+#include "content/art/scenery/catalogue.h"
+
+namespace tamrin {
+
+/// Draws a ring of light that stands on the object and fades upwards.
+MeshRenderer& addLightColumn(Object& object, float radius, float height, Color colour);
+
+/// A model that turns and bobs above the object, in a column of light.
+void addHoveringModel(Object& object, Scenery model, Color light);
+
+}  // namespace tamrin

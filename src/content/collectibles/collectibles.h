@@ -1,0 +1,12 @@
+#pragma once
+
+#include "content/maps/kit/plan.h"
+#include "content/scenes/play_scene.h"
+
+namespace tamrin {
+
+/// Gives free ride the puzzle screen, and hides the books and puzzle pieces of one map under
+/// `parent`.
+void addCollectibles(Object& parent, PlayScene& scene, const MapPlan& plan, MapCode map);
+
+}  // namespace tamrin

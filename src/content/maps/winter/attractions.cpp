@@ -1,0 +1,162 @@
+#include "content/maps/winter/attractions.h"
+
+#include "content/art/scenery/beacons.h"
+#include "content/maps/winter/venues.h"
+#include "content/maps/winter/winter_map.h"
+#include "content/sound/sounds.h"
+#include "data/start_points.h"
+#include "data/words.h"
+#include "missions/knock_over.h"
+#include "platform/physics/collider.h"
+#include "play/mini_game_zone.h"
+
+namespace tamrin {
+
+namespace {
+
+// Metres.
+constexpr float kZoneRadius = 5;
+constexpr float kGateWidth = 16, kGateHeight = 7;
+constexpr float kTrackWidth = 24;  // the rally loop with its verges
+
+constexpr int kIceGates = 6;
+constexpr Color kIceColour = rgb(0x1f8cff), kRallyColour = rgb(0xff7a14),
+                kShutColour = rgb(0x707884);
+
+Object& addOnLine(Object& parent, std::string name, const Polyline& line, float along) {
+    return parent.addChild(std::move(name), line.at(along),
+                           yaw(headingOf(line.directionAt(along))));
+}
+
+void addGateTrigger(Object& gate, float width) {
+    gate.add<BoxCollider>(Vec3{width, kGateHeight, 2}, kUp * (kGateHeight / 2 - 1))
+        .setTrigger(true);
+}
+
+void addLabel(Object& parent, float above, const Words& words, float height, Color colour) {
+    auto& label = parent.addChild("label", kUp * above).add<TextMesh>();
+    label.text = words.current();
+    label.height = height;
+    label.color = colour;
+    label.facesCamera = true;
+}
+
+/// Two pillars of light to pass between.
+void addGateLights(Object& gate, Color colour) {
+    for (const float side : {-1.f, 1.f}) {
+        Object& pillar = gate.addChild("light", kRight * (side * kGateWidth / 2));
+        addLightColumn(pillar, 0.55f, 13, colour);
+    }
+}
+
+MINIGAME_ZONE& addZone(Object& parent, MiniGame game, const Words& name, Color colour) {
+    Object& object = parent.addChild(name.english + " zone", miniGameZone(game));
+    object.add<SphereCollider>(kZoneRadius).setTrigger(true);
+    addLightColumn(object, kZoneRadius, 0.6f, kWhite);
+    auto& zone = object.add<MINIGAME_ZONE>();
+
+    zone.NORMAL = object.addChild("open");
+    addLightColumn(*zone.NORMAL, kZoneRadius + 0.1f, 3.5f, colour.withAlpha(0.6f));
+    addLabel(*zone.NORMAL, 4.6f, name, 1.3f, colour);
+    addLabel(*zone.NORMAL, 3.5f, {"Stop here", "Остановитесь здесь"}, 0.6f, colour);
+
+    zone.IMG = object.addChild("shut");
+    addLightColumn(*zone.IMG, kZoneRadius + 0.1f, 2, kShutColour.withAlpha(0.6f));
+    addLabel(*zone.IMG, 4.6f, name, 1.3f, kShutColour);
+    hide(zone.IMG);
+
+    zone.DRIFT_OBJ = parent.addChild(name.english + " course");
+    hide(zone.DRIFT_OBJ);
+    return zone;
+}
+
+void addIceDrift(Object& parent) {
+    MINIGAME_ZONE& zone =
+        addZone(parent, MiniGame::IceDrift, {"ICE DRIFT", "ЛЕДОВЫЙ ДРИФТ"}, kIceColour);
+    zone.DRIFT_MODE = true;
+    const Polyline& loop = iceLoop();
+    for (int i = 0; i < kIceGates; ++i) {
+        Object& gate = addOnLine(*zone.DRIFT_OBJ, "bonus gate", loop,
+                                 loop.length() * (float(i) + 0.5f) / kIceGates);
+        addGateTrigger(gate, kGateWidth);
+        addGateLights(gate, kIceColour);
+        addLabel(gate, 4.5f, {"+1000", "+1000"}, 2, kIceColour);
+        gate.add<ADD_SCORE_DRIFT>().FIND = clip(Sound::driftBonus);
+    }
+}
+
+void addRallyCheckpoint(Object& course, int id, float along) {
+    const bool finish = id == RALLY_CHECKPOINT::kPerLap;
+    Object& gate =
+        addOnLine(course, finish ? "rally finish" : "rally checkpoint", rallyLoop(), along);
+    addGateTrigger(gate, kTrackWidth);
+    auto& checkpoint = gate.add<RALLY_CHECKPOINT>();
+    checkpoint.ID = id;
+    checkpoint.IS_FINISH = finish;
+    checkpoint.SND = clip(finish ? Sound::finish : Sound::gate);
+    checkpoint.FX = gate.addChild("marker");
+    addGateLights(*checkpoint.FX, kRallyColour);
+    const std::string count =
+        std::to_string(id + 1) + " / " + std::to_string(RALLY_CHECKPOINT::kPerLap);
+    if (!finish) addLabel(*checkpoint.FX, 5, {count, count}, 2, kRallyColour);
+}
+
+void addRally(Object& parent) {
+    constexpr float kVolumeLength = 18;
+    MINIGAME_ZONE& zone = addZone(parent, MiniGame::Rally, {"RALLY", "РАЛЛИ"}, kRallyColour);
+    zone.RALLY_MODE = true;
+    const Polyline& loop = rallyLoop();
+    for (int id = 0; id < RALLY_CHECKPOINT::kPerLap; ++id)
+        addRallyCheckpoint(*zone.DRIFT_OBJ, id,
+                           loop.length() * float(id + 1) / (RALLY_CHECKPOINT::kPerLap + 1));
+    addRallyCheckpoint(*zone.DRIFT_OBJ, RALLY_CHECKPOINT::kPerLap, kRallyFinishAlong);
+    // These are always there: the course appears some seconds into a run.
+    for (float along = 0; along < loop.length(); along += kVolumeLength) {
+        Object& volume = addOnLine(parent, "rally track", loop, along);
+        volume.add<BoxCollider>(Vec3{kTrackWidth, 16, kVolumeLength * 1.4f}).setTrigger(true);
+        volume.add<RALLY_TRACK>();
+    }
+}
+
+template <class Burning>
+void addBurning(Object& parent, const Placement& building) {
+    Object& object = addScenery(parent, sceneryModel(building.kind, building.variant, true),
+                                building.position, building.heading);
+    object.add<Burning>().BURB = burntMaterial();
+}
+
+}  // namespace
+
+Vec3 miniGameZone(MiniGame game) {
+    // To one side, so that a car sent to the place itself is not offered the game.
+    const NamedPlace& place = winterPlan().place(game == MiniGame::IceDrift ? "lake" : "rally");
+    return winterPlan().ground(place.yard.toWorld({12, -3}));
+}
+
+const Polyline& iceLoop() {
+    static const Polyline loop = [] {
+        const Vec2 start = planOf(kIceDriftStart.position);
+        Polyline line = traceSpline({start,
+                                     {925, 3540},
+                                     {965, 3605},
+                                     {925, 3680},
+                                     {850, 3675},
+                                     {800, 3615},
+                                     {815, 3545},
+                                     {810, 3475},
+                                     {870, 3440},
+                                     start});
+        for (size_t i = 0; i < line.size(); ++i) line.setHeight(i, kIceLake.basin.level);
+        return line;
+    }();
+    return loop;
+}
+
+void addWinterAttractions(Object& parent) {
+    addIceDrift(parent);
+    addRally(parent);
+    addBurning<BURB_MAZAFAKA>(parent, buildingsThatBurn()[0]);
+    addBurning<BURB_MAZAFAKA1>(parent, buildingsThatBurn()[1]);
+}
+
+}  // namespace tamrin
