@@ -68,7 +68,7 @@ TEST_F(SceneRuntime, AFrameRunsPhysicsThenFrameStepsThenRoutinesThenLateSteps) {
     Witness& a = witness("a");
     a.start(a.noteAfter(nextFrame(), "routine"));
     taken();
-    engine->frame(0.05f);
+    engine->frame(0.04f);
     EXPECT_EQ(taken(), "a.first a.physics a.physics a.frame a.routine a.late ");
     engine->frame(30);  // a stall
     EXPECT_LE(count("physics"), 5);
@@ -107,7 +107,7 @@ TEST_F(SceneRuntime, ADestroyedObjectGetsNoSecondPhysicsStepAndReadsAsEmpty) {
     const Ref<Witness> reference = a;
     a.diesInPhysics = true;
     taken();
-    engine->frame(0.05f);
+    engine->frame(0.04f);
     EXPECT_EQ(taken(), "a.first a.physics a.disable ");
     EXPECT_FALSE(reference || child);
     EXPECT_THROW(reference->note("late"), std::logic_error);

@@ -24,7 +24,7 @@ public:
         const adverts::Showing* showing = adverts::showing();
         if (!showing) return;
         const float time = showing->video ? showing->elapsed : 0;
-        car->offset = {90 * std::sin(time * 1.3f), 2 * std::sin(time * 17)};
+        car->offset = {50 * std::sin(time * 1.3f), 2 * std::sin(time * 17)};
         car->object().setLocalRotation(euler(0, 0, 3 * std::sin(time * 1.3f)));
         for (int i = 0; i < kDashCount; ++i) {
             const float travelled =
@@ -65,8 +65,9 @@ void buildAdvertCard(Object& screen) {
     for (int i = 0; i < kDashCount; ++i)
         motion.dashes.emplace_back(
             plate(screen, at(kCentre, {1, 1}), kWhite, 0).object().get<Rect>());
-    Object& lane = box(
-        screen, Slot{}.share({kVanishingX, 0}, {kVanishingX, 0}).at(kBottom, {440, 330}, {0, 26}));
+    Object& lane =
+        box(screen,
+            Slot{}.share({kVanishingX, 0}, {kVanishingX, 0}).at(kBottom, {320, 240}, {170, 30}));
     motion.car = picture(lane, {}, posterCar(poster)).object().get<Rect>();
     if (showing.video) motion.progress = bar(screen, Slot{}.inset(60, 16).cutBottom(8));
 
