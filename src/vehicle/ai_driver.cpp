@@ -56,6 +56,12 @@ bool AIDriver::mayDrive() const {
 
 void AIDriver::onPhysics() {
     if (!mayDrive() || !carController->canControl) return;
+    if (stopsAtEnd && lap > 0) {
+        carController->gasInput = carController->steerInput = 0;
+        carController->brakeInput = 1;
+        carController->reverseGear = false;
+        return;
+    }
     navigate();
     avoidObstacles();
     applyInputs();

@@ -43,6 +43,7 @@ public:
     bool limitSpeed = false;
     float maximumSpeed = 100;  ///< km/h
     bool smoothedSteer = true;
+    bool stopsAtEnd = false;  ///< pulls up after the last waypoint instead of starting again
 
     int lap = 0;
     int totalWaypointPassed = 0;

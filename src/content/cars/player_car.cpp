@@ -159,6 +159,7 @@ void addViews(const Player& player, const TamrinModel& model, const TamrinCabin&
 Player addPlayer(const PlayerOptions& options) {
     Object& object = Object::create("Tamrin");
     object.tag = kPlayerTag;
+    object.layer = kPlayerLayer;
     object.setPose(options.position, yaw(options.heading));
     const TamrinModel model = addTamrin(object);
     const TamrinCabin cabin = addTamrinCabin(model);

@@ -7,6 +7,9 @@
 
 namespace tamrin {
 
+/// Lets rivals look out for the player's car without seeing the scenery.
+inline constexpr int kPlayerLayer = 9;
+
 /// What the tyres know a collider by. One without a material is asphalt.
 struct GroundPhysics {
     PhysicMaterialPtr asphalt, grass, sand, ice;

@@ -9,6 +9,15 @@ namespace {
 
 constexpr float kShortestSegment = 0.01f;  // m
 constexpr float kBendSpan = 12;            // m; a car rounds off anything shorter
+constexpr float kLockSpan = 5;             // m
+constexpr float kWalkingPace = 2.2f;       // m/s
+
+/// The curvature that the road car can follow at that speed, whose lock shrinks as it speeds up.
+float tightestBend(float speed) {
+    constexpr float kWheelbase = 2.42f, kUndersteer = 0.005f, kInHand = 0.9f;
+    const float lock = radians(lerp(37, 10, speed * kKmhPerMetreASecond / 40)) * kInHand;
+    return std::tan(lock) / (kWheelbase + kUndersteer * speed * speed);
+}
 
 }  // namespace
 
@@ -69,9 +78,11 @@ float DrivingLine::nearest(Vec3 position, float from, float to) const {
 std::vector<float> bendSpeeds(const DrivingLine& line, const Pace& pace) {
     std::vector<float> speeds(static_cast<std::size_t>(line.length() / kPlanSpacing) + 2);
     for (std::size_t i = 0; i < speeds.size(); ++i) {
-        const float bend =
-            std::abs(line.curvature(static_cast<float>(i) * kPlanSpacing, kBendSpan));
-        speeds[i] = std::sqrt(pace.cornering / std::max(bend, 1e-5f));
+        const float distance = static_cast<float>(i) * kPlanSpacing;
+        const float bend = std::abs(line.curvature(distance, kBendSpan));
+        const float sharpest = std::max(bend, std::abs(line.curvature(distance, kLockSpan)));
+        float& speed = speeds[i] = std::sqrt(pace.cornering / std::max(bend, 1e-3f));
+        while (speed > kWalkingPace && tightestBend(speed) < sharpest) speed *= 0.97f;
     }
     return speeds;
 }

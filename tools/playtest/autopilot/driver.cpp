@@ -7,7 +7,7 @@ namespace tamrin {
 namespace {
 
 constexpr float kWheelbase = 2.42f;     // m
-constexpr float kUndersteer = 0.002f;   // radians more lock for each m/s² sideways
+constexpr float kUndersteer = 0.0045f;  // radians more lock for each m/s² sideways
 constexpr float kReaction = 0.14f;      // seconds from a finger to the car's answer
 constexpr float kHandbraking = 3.2f;    // m/s², by the rear wheels alone
 constexpr float kCreep = 0.9f;          // m/s: the last of a stop
@@ -91,16 +91,19 @@ float Driver::wantedSpeed() const {
     const float lost = std::max(std::abs(headingError_) - 0.12f, 0.0f);
     wanted = std::min(wanted, kTurningRound + 1.2f / (lost * lost + 1e-3f));
     if (!leg_.stopAtEnd) return wanted;
-    const float braking = (leg_.reverse ? kHandbraking : leg_.pace.braking) * grip_ * 0.75f;
+    const float braking =
+        (leg_.reverse ? kHandbraking : lerp(kHandbraking, leg_.pace.braking, speed_ / 12)) * grip_ *
+        0.7f;
     return std::min(wanted,
                     std::sqrt(kCreep * kCreep + 2 * braking * std::max(end_ - ahead - 0.1f, 0.0f)));
 }
 
 void Driver::steer(float curvature) {
     const float speed = std::abs(speed_);
-    const float limit = 11 * grip_ / std::max(speed * speed, 1.0f);
+    const float limit = 13 * grip_ / std::max(speed * speed, 1.0f);
     curvature = clamp(curvature, -limit, limit);
-    float lock = std::atan(kWheelbase * curvature) + kUndersteer * curvature * speed * speed;
+    float lock =
+        std::atan(kWheelbase * curvature) + kUndersteer / grip_ * curvature * speed * speed;
     if (leg_.reverse) lock = -lock;
     else if (speed > 6) lock += 0.09f * (curvature * speed - car_->rigid->angularVelocity().y);
     const float input = degrees(lock) / car_->steerAngle;
@@ -119,8 +122,10 @@ void Driver::pedal(float wanted, bool backwards) {
     const bool canBrake = !backwards && inGear && speed > kLowestBraking;
     const float brake = canBrake ? (-shortfall - 0.2f) * 0.7f : 0;
     press(backwards ? car_->brakePedalUI : car_->gasPedalUI, rollsAway ? 0 : drive);
+    // A hard stop leaves the front tyres no grip to steer with.
+    const float hardest = lerp(0.7f, 0.35f, std::abs(car_->steerInput)) * grip_;
     press(backwards ? car_->gasPedalUI : car_->brakePedalUI,
-          std::min(brake, 0.15f + speed / 8) * grip_);
+          std::min(brake, std::max(hardest, 0.2f)));
     const bool lever = rollsAway || (!canBrake && (wanted <= 0 || shortfall < -0.4f));
     press(car_->handbrakeUI, lever ? 0.25f : 0);
 }
@@ -154,8 +159,7 @@ bool Driver::step() {
     const float left = end_ - progress_;
     if (!leg_.stopAtEnd && left <= 0) return false;
     const float lastStretch = speed_ * speed_ / (2 * kHandbraking * grip_) + speed_ * 0.05f + 0.02f;
-    stopping_ =
-        stopping_ || (leg_.stopAtEnd && left < (speed_ < 2 * kLowestBraking ? lastStretch : 0));
+    stopping_ = stopping_ || (leg_.stopAtEnd && left < (speed_ < kLowestBraking ? lastStretch : 0));
     if (stopping_) {
         steer(speed_ > 0.5f ? wantedCurvature() : 0);
         pedal(0, car_->reverseGear);
