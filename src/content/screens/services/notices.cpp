@@ -84,7 +84,7 @@ public:
 
 private:
     void show(const Notice& notice) {
-        card_ = plate(object(), at(kTop, {560, 84}, {0, 14}), kPanel, 42).object();
+        card_ = plate(object(), at(kTop, {520, 84}, {0, 104}), kPanel, 42).object();
         Slot rest = Slot{}.inset(12);
         badge(*card_, rest.cutLeft(60), notice.icon, notice.tint);
         label(*card_, rest.cutTop(32, 0), notice.heading.current(), kHeading.sized(26).left());

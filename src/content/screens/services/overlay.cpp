@@ -54,7 +54,7 @@ void addServiceOverlay() {
 void addPlayAdverts(const Ref<Object>& nitroButton) {
     Object& root = canvas("adverts", kHudLayer);
     root.add<GameADS>();
-    Object& badge = plate(root, at(kTop, {190, 64}, {0, 176})).object();
+    Object& badge = plate(root, at(kTop, {190, 64}, {0, 196})).object();
     TIMER1& timer = badge.add<TIMER1>();
     timer.BOOST = nitroButton;
     timer.text =
