@@ -30,7 +30,10 @@ const Object* obstacleAt(Vec3 ground, Vec2 size, float heading) {
 std::string faultOfLane(const MapPlan& plan, const RoadLink& link, float along, float offset) {
     const Vec3 point = atHeight(link.line.beside(along, offset), link.line.at(along).y);
     const auto onHump = [&](const Hump& hump) { return hump.plot.distanceTo(planOf(point)) < 3; };
-    if (std::ranges::any_of(plan.humps, onHump)) return {};
+    // A tunnel goes on through the wall round the map.
+    if (std::ranges::any_of(plan.humps, onHump) ||
+        planning::beyondEdge(plan.layout, planOf(point)) > kEdgeMargin - 5)
+        return {};
     const RoadStandard& standard = standardOf(link.kind);
     const auto hit = groundUnder(point);
     if (const Object* obstacle =

@@ -58,27 +58,48 @@ void dressGarden(Site& site, Scenery fence, Vec2 house, const Frontage& row, Ran
 }
 
 void dressForecourt(Site& site, Vec2 house, const Frontage& row, Random& random) {
-    constexpr float kRoomForGreen = 6, kBlockOfFlats = 30;
+    constexpr float kRoomForGreen = 6, kRoomForCars = 9, kBlockOfFlats = 30;
     const bool green = row.setback >= kRoomForGreen;
     site.patch(Surface::Paving, {0, house.y / 2 + row.setback / 2},
                {green ? 3.5f : house.x, row.setback + 0.6f});
+    if (row.setback >= kRoomForCars && house.x >= kBlockOfFlats) {
+        const Vec2 bays{house.x / 4 + 1, house.y / 2 + row.setback - 2.6f};
+        site.patch(Surface::Asphalt, bays, {house.x / 2 - 4, 5.6f});
+        for (float x = 5; x < house.x / 2 - 2; x += 2.9f)
+            if (random.oneIn(3)) site.park({x, bays.y}, 180);
+    }
     if (green) {
         const float y = house.y / 2 + row.setback - 2.2f;
         const Scenery tree =
             random.pick(std::array{Scenery::Birch, Scenery::Poplar, Scenery::Birch, Scenery::Oak});
         for (const float hand : {-1.f, 1.f}) {
-            site.row(tree, {hand * 7, y}, {hand * house.x / 2, y}, int(house.x / 18));
+            if (hand < 0 || row.setback < kRoomForCars)
+                site.row(tree, {hand * 7, y}, {hand * house.x / 2, y}, int(house.x / 15));
             site.row(Scenery::Bush, {hand * 4, house.y / 2 + 1.8f},
                      {hand * (house.x / 2 - 2), house.y / 2 + 1.8f}, int(house.x / 12));
         }
         site.tryPut(Scenery::Bench, {3, y - 0.5f}, -90);
         site.tryPut(Scenery::FlowerBed, {-4, y});
     }
-    if (house.x < kBlockOfFlats) return;
+    if (house.x < kBlockOfFlats)
+        return site.scatter(random.oneIn(2) ? Scenery::Oak : Scenery::Poplar, {0, -house.y / 2 - 9},
+                            5, 1);
     const float yard = -house.y / 2 - 10;
+    site.scatter(Scenery::Birch, {0, yard - 6}, house.x / 2, 4);
     site.tryPut(Scenery::Swing, {-6, yard});
     site.tryPut(Scenery::Bench, {1, yard - 2});
     site.row(Scenery::Dumpster, {house.x / 2 - 6, yard + 4}, {house.x / 2 - 3, yard + 4}, 2, 180);
+}
+
+/// Whether a house there can be level with its doorstep without being dug in.
+bool isGentle(const MapPlan& plan, const Plot& plot) {
+    constexpr float kMostAlongFront = 1, kMostToBack = 2.6f;  // metres of rise or fall
+    const auto riseTo = [&](float x, float y) {
+        return std::abs(plan.groundHeight(plot.toWorld(plot.size * Vec2(x, y) / 2.f)) -
+                        plan.groundHeight(plot.toWorld({0, plot.size.y / 2})));
+    };
+    return std::max(riseTo(-1, 1), riseTo(1, 1)) < kMostAlongFront &&
+           std::max(riseTo(-1, -1), riseTo(1, -1)) < kMostToBack;
 }
 
 /// Builds the house with its left wall at `along` and returns its width, or 0 if there is no room.
@@ -92,6 +113,7 @@ float tryHouse(MapPlan& plan, const Roadside& side, float along, const Frontage&
                                            size + Vec2(row.gap - 2, kBackGarden), plot.heading}
                                     : Plot{plot.centre, size + Vec2(2, 0), plot.heading};
     if (!plan.isFree(grounds, row.garden ? LandUse::Field : LandUse::Garden)) return 0;
+    if (!isGentle(plan, plot)) return 0;
     house.position = plan.ground(plot.centre);
     house.heading = plot.heading;
     if (!stand(plan, house, LandUse::Garden)) return 0;

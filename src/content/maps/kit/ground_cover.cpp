@@ -39,6 +39,7 @@ public:
     explicit Splat(const MapPlan& plan)
         : weights(canvasOf<Weights>(plan, {0, 255, 0, 0})), plan_(plan) {
         paintLand();
+        paintUnderTrees();
         paintUses();
         paintRoads();
     }
@@ -88,6 +89,22 @@ private:
                                        : inside(above - 0.35f - 0.25f * ragged, 0.25f));
                 });
             });
+    }
+
+    /// Needles and roots show through, but too little to change the grip.
+    void paintUnderTrees() {
+        constexpr float kReach = 3.5f;
+        if (plan_.layout.snowy) return;
+        for (const Placement& tree : plan_.plants) {
+            if (tree.kind != Scenery::Pine && tree.kind != Scenery::Spruce &&
+                tree.kind != Scenery::Oak)
+                continue;
+            weights.around(planOf(tree.position), Vec2(kReach), [&](Vec2 point, size_t i) {
+                paint(i, kSandLayer,
+                      0.45f * inside(glm::distance(point, planOf(tree.position)) - kReach / 2,
+                                     kReach / 2));
+            });
+        }
     }
 
     void paintUses() {
@@ -145,6 +162,8 @@ private:
     const MapPlan& plan_;
 };
 
+bool isHerb(Scenery kind) { return kind == Scenery::Flowers || kind == Scenery::GrassTuft; }
+
 /// What multiplies the ground's own colours.
 Vec3 tintOf(Crop crop) {
     constexpr std::array<Vec3, 5> kTints{{{1.3f, 1.35f, 0.95f},
@@ -168,6 +187,7 @@ void shadeUnderThings(Raster<Vec3>& tint, const MapPlan& plan) {
         });
     }
     for (const Placement& plant : plan.plants) {
+        if (isHerb(plant.kind)) continue;
         const float reach =
             sceneryModel(plant.kind, plant.variant, snowy).size.x * plant.scale.x * 0.55f + 1;
         tint.around(planOf(plant.position), Vec2(reach), [&](Vec2 point, size_t i) {
@@ -177,6 +197,21 @@ void shadeUnderThings(Raster<Vec3>& tint, const MapPlan& plan) {
                                         reach * 0.4f));
         });
     }
+}
+
+/// Bare ground beside water is pale sand.
+void bleachSand(Raster<Vec3>& tint, const MapPlan& plan) {
+    constexpr float kBeachWidth = 40;
+    constexpr Vec3 kSand{1.3f, 1.4f, 1.45f};
+    const auto bleach = [&](const Plot& plot, Surface surface) {
+        if (surface != Surface::Dirt || plan.shores.nearest(plot.centre).distance > kBeachWidth)
+            return;
+        tint.over(plot, 3, [&](Vec2, size_t i, float outside) {
+            tint.values[i] = glm::mix(tint.values[i], kSand, inside(outside, 3));
+        });
+    };
+    for (const Yard& yard : plan.yards) bleach(yard.plot, yard.surface);
+    for (const Patch& patch : plan.patches) bleach(patch.plot, patch.surface);
 }
 
 Bitmap paintTint(const MapPlan& plan) {
@@ -201,6 +236,7 @@ Bitmap paintTint(const MapPlan& plan) {
                     glm::mix(tint.values[i], tintOf(field.crop) * rows, inside(outside, 2) * 0.9f);
         });
     }
+    if (!plan.layout.snowy) bleachSand(tint, plan);
     shadeUnderThings(tint, plan);
     Bitmap bitmap{tint.columns, tint.rows};
     for (const Vec3& value : tint.values)
@@ -209,7 +245,7 @@ Bitmap paintTint(const MapPlan& plan) {
 }
 
 void addPlants(TerrainData& data, const MapPlan& plan) {
-    constexpr float kShrubHeight = 4, kShrubDistance = 110;
+    constexpr float kShrubHeight = 4, kShrubDistance = 110, kHerbDistance = 55;
     std::map<std::pair<Scenery, int>, int> kinds;
     for (const Placement& plant : plan.plants) {
         const auto [entry, added] =
@@ -217,7 +253,9 @@ void addPlants(TerrainData& data, const MapPlan& plan) {
         if (added) {
             const SceneryModel& model = sceneryModel(plant.kind, plant.variant, plan.layout.snowy);
             data.plantKinds.push_back({model.parts.front().mesh, model.parts.front().material,
-                                       model.size.y < kShrubHeight ? kShrubDistance : 1e9f});
+                                       isHerb(plant.kind)            ? kHerbDistance
+                                       : model.size.y < kShrubHeight ? kShrubDistance
+                                                                     : 1e9f});
         }
         data.plants.push_back({plant.position, plant.heading, plant.scale.x, entry->second});
     }

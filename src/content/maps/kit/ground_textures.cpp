@@ -57,7 +57,7 @@ void stalks(Painter& painter, int count, std::vector<Color> colors, float width,
 
 TexturePtr grass() {
     return paintTexture(kSize, kSize, [](Painter& p) {
-        p.fill(rgb(0x5c8a38)).mottle(rgb(0x7ba043, 0.55f), 6, 1).mottle(rgb(0x44722e, 0.5f), 13, 2);
+        p.fill(rgb(0x5f883e)).mottle(rgb(0x809f4b, 0.55f), 6, 1).mottle(rgb(0x44722e, 0.5f), 13, 2);
         flecks(
             p, 9000,
             {rgb(0x3c6628, 0.55f), rgb(0x86b04c, 0.5f), rgb(0x6d9c3e, 0.6f), rgb(0xa3b85c, 0.35f)},
@@ -69,8 +69,10 @@ TexturePtr grass() {
 
 TexturePtr dirt() {
     return paintTexture(kSize, kSize, [](Painter& p) {
-        p.fill(rgb(0xa3845a)).mottle(rgb(0xbc9f72, 0.6f), 6, 3).mottle(rgb(0x81653f, 0.5f), 15, 4);
-        flecks(p, 2200, {rgb(0x6a5236, 0.4f), rgb(0xd0bb94, 0.5f), rgb(0x968b7c, 0.6f)}, 3, 2.6f);
+        p.fill(rgb(0xa48b66))
+            .mottle(rgb(0xb9a37e, 0.45f), 6, 3)
+            .mottle(rgb(0x86704f, 0.35f), 23, 4);
+        flecks(p, 3400, {rgb(0x66533c, 0.5f), rgb(0xd4c4a4, 0.6f), rgb(0x968f84, 0.7f)}, 3, 3);
         p.grain(0.08f);
     });
 }
@@ -112,9 +114,9 @@ TexturePtr ice() {
 
 TexturePtr asphalt() {
     return paintTexture(kSize, kSize, [](Painter& p) {
-        p.fill(rgb(0x68696c))
-            .mottle(rgb(0x595b60, 0.45f), 5, 12)
-            .mottle(rgb(0x777673, 0.35f), 17, 13);
+        p.fill(rgb(0x747578))
+            .mottle(rgb(0x64666b, 0.45f), 5, 12)
+            .mottle(rgb(0x858480, 0.35f), 17, 13);
         flecks(p, 5000, {rgb(0x9a9994, 0.35f), rgb(0x404145, 0.4f)}, 1, 1.6f);
         cracks(p, 5, 0.012f, rgb(0x38393c, 0.5f), 0.36f);
         p.grain(0.07f);

@@ -7,7 +7,7 @@ namespace {
 
 // All in metres.
 constexpr float kStopRadius = 6.5f;
-constexpr float kSmallestLevelled = 4;  // narrower things stand on the ground as it lies
+constexpr float kSmallestLevelled = 4;  // smaller things stand on the ground as it lies
 constexpr float kPadBank = 7;
 
 void claimDisc(MapPlan& plan, Vec2 centre, float radius, LandUse use) {
@@ -45,6 +45,11 @@ void claimJunction(MapPlan& plan, const Junction& junction) {
         claimDisc(plan, mouth, standard.halfWidth + 2.5f, LandUse::Road);
         claimDisc(plan, mouth, standard.outerWidth() + 4.5f, LandUse::Verge);
     }
+}
+
+bool needsLevelGround(Scenery kind, const Plot& footprint) {
+    return !isPlant(kind) && std::max(footprint.size.x, footprint.size.y) >= kSmallestLevelled &&
+           std::min(footprint.size.x, footprint.size.y) > 1.5f;
 }
 
 /// Levels the ground under a building, but never that under a road or a yard.
@@ -129,8 +134,7 @@ void settle(const MapPlan& plan, Placement& thing) {
     constexpr float kFoundation = 0.8f;
     const float lowest =
         std::min({heightAt(-1, -1), heightAt(-1, 1), heightAt(1, -1), heightAt(1, 1)});
-    const bool building =
-        std::min(footprint.size.x, footprint.size.y) >= kSmallestLevelled && !isPlant(thing.kind);
+    const bool building = isBuilding(thing.kind) && needsLevelGround(thing.kind, footprint);
     thing.position.y =
         building ? std::min(std::max(heightAt(0, 0), heightAt(0, 1)), lowest + kFoundation)
                  : lowest;
@@ -139,8 +143,7 @@ void settle(const MapPlan& plan, Placement& thing) {
 bool stand(MapPlan& plan, Placement placement, LandUse most) {
     const Plot footprint = footprintOf(placement, plan.layout.snowy);
     if (!plan.isFree(footprint.grown(-0.3f), most)) return false;
-    if (std::min(footprint.size.x, footprint.size.y) >= kSmallestLevelled &&
-        !isPlant(placement.kind)) {
+    if (needsLevelGround(placement.kind, footprint)) {
         levelUnder(plan, footprint,
                    plan.groundHeight(footprint.toWorld({0, footprint.size.y / 2})));
         claim(plan, footprint.grown(2.5f), LandUse::Garden);

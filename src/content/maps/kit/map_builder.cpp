@@ -4,6 +4,7 @@
 #include "content/art/vehicles/vehicles.h"
 #include "content/maps/kit/planning.h"
 #include "content/maps/kit/surfaces.h"
+#include "content/maps/kit/wayside.h"
 #include "content/weather/weather.h"
 #include "data/tags.h"
 #include "platform/navigation/navigation.h"
@@ -188,8 +189,9 @@ void addParkedCars(Object& parent, StaticBatch& batch, const MapPlan& plan) {
     for (const Plot& bay : plan.parkedCars) {
         const Vehicle vehicle = random.pick(kSmallVehicles);
         const ParkedVehicle car = parkedVehicle(vehicle);
-        Object& object = parent.addChild(
-            "parked car", plan.ground(bay.centre) + kUp * (kPavingLift + 0.02f), yaw(bay.heading));
+        Object& object =
+            parent.addChild("parked car", plan.ground(bay.centre) + kUp * (kPavingLift + 0.02f),
+                            rotationBetween(kUp, plan.groundNormal(bay.centre)) * yaw(bay.heading));
         batch.add(car.body, car.bodyMaterial, object.worldMatrix(),
                   {.drawDistance = kDrawDistance, .tint = random.pick(vehicleColors())});
         batch.add(car.trim, car.trimMaterial, object.worldMatrix(),
@@ -245,6 +247,9 @@ void buildMap(Object& parent, const MapPlan& plan, const MapOptions& options) {
     if (options.fixedRoadside) addThings(scenery, batch, plan, plan.roadside, true);
     addParkedCars(scenery, batch, plan);
     addSignposts(scenery, plan);
+    addWires(batch, plan);
+    addMarkerPosts(batch, plan);
+    addSmoke(scenery, plan);
 
     addLamps(parent, plan);
     addEdgeWalls(parent, plan.layout);

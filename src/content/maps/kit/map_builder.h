@@ -16,7 +16,4 @@ struct MapOptions {
 /// scene's to add.
 void buildMap(Object& parent, const MapPlan& plan, const MapOptions& options = {});
 
-/// The boards with the places' names.
-void addSignposts(Object& parent, const MapPlan& plan);
-
 }  // namespace tamrin

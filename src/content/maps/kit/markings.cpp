@@ -11,8 +11,9 @@ constexpr float kApproach = 22;  // of unbroken line before a junction
 
 Vertex paintAt(Vec3 point) { return {point + kUp * kPaintLift, kUp, planOf(point) / kPaintTile}; }
 
+/// With a `darkness`, it is a stain and not paint.
 void stripe(Surfaces& surfaces, const Carriageway& way, float from, float to, float offset,
-            float width = kLineWidth) {
+            float width = kLineWidth, float darkness = 0) {
     if (to <= from) return;
     std::vector<Surfaces::Row> rows;
     const auto cut = [&](float along) {
@@ -24,7 +25,10 @@ void stripe(Surfaces& surfaces, const Carriageway& way, float from, float to, fl
          next != way.sections.end() && *next < to; ++next)
         cut(*next);
     cut(to);
-    surfaces.sheet(Look::Markings, rows);
+    if (darkness > 0)
+        for (Surfaces::Row& row : rows)
+            row[0].color = row[1].color = toRgba8(kWhite.withAlpha(darkness));
+    surfaces.sheet(darkness > 0 ? Look::Shade : Look::Markings, rows);
 }
 
 void dashes(Surfaces& surfaces, const Carriageway& way, float from, float to, float offset,
@@ -33,6 +37,17 @@ void dashes(Surfaces& surfaces, const Carriageway& way, float from, float to, fl
     for (float n = 0; n < count; ++n)
         stripe(surfaces, way, lerp(from, to, (n + 0.3f) / count),
                lerp(from, to, (n + 0.7f) / count), offset);
+}
+
+/// Patches of newer asphalt.
+void mend(Surfaces& surfaces, const Carriageway& way) {
+    Random random(way.sections.size());
+    for (float along = way.link.open.from + random.real(8, 60); along < way.link.open.to - 14;
+         along += random.real(14, 110)) {
+        const float lane = way.standard.laneOffset * (random.oneIn(2) ? 1.f : -1.f);
+        stripe(surfaces, way, along, along + random.real(1.5f, 8), lane + random.real(-0.5f, 0.5f),
+               random.real(1, 2.2f), random.real(0.09f, 0.2f));
+    }
 }
 
 /// Three or more marked roads meet there.
@@ -60,6 +75,7 @@ float crossing(Surfaces& surfaces, const Carriageway& way, float mouth, float si
 void paintMarkings(Surfaces& surfaces, const Carriageway& way) {
     const RoadLink& link = way.link;
     if (link.kind > RoadKind::Country) return;
+    mend(surfaces, way);
     float from = link.open.from, to = link.open.to;
     if (!way.standard.kerbs)
         for (const float hand : {-1.f, 1.f})

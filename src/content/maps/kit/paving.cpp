@@ -9,6 +9,8 @@ constexpr float kAsphaltTile = 9, kPavingTile = 4, kGravelTile = 6, kRutsTile = 
 constexpr float kKerbHeight = 0.11f, kKerbWidth = 0.28f;
 constexpr float kYardLift = kPavingLift + 0.02f;  // over the end of its drive
 
+constexpr float kPathLift = kPavingLift - 0.025f;  // under any road that it meets
+
 // How light the asphalt is: dust gathers at the edges, and tyres darken the lanes.
 constexpr float kEdgeTone = 1, kLaneTone = 0.8f, kPlainTone = 0.9f;
 
@@ -189,6 +191,31 @@ void pavePlot(Surfaces& surfaces, const Plot& plot, Surface surface, float lift)
                    });
 }
 
+/// A low kerb round a yard, but for where roads come in.
+void edgeYard(Surfaces& surfaces, const Plot& yard) {
+    const Vec2 half = yard.size / 2.f,
+               corners[]{-half, {half.x, -half.y}, half, {-half.x, half.y}, -half};
+    for (int side = 0; side < 4; ++side) {
+        const Vec2 from = yard.toWorld(corners[side]), to = yard.toWorld(corners[side + 1]),
+                   out = rightOf(glm::normalize(to - from));
+        const int steps = int(glm::distance(from, to) / 2.5f) + 1;
+        std::vector<Surfaces::Row> rows;
+        for (int step = 0; step <= steps; ++step) {
+            const Vec2 point = glm::mix(from, to, float(step) / float(steps));
+            if (surfaces.plan.use.nearest(point) == LandUse::Road) {
+                surfaces.sheet(Look::Kerb, std::exchange(rows, {}));
+                continue;
+            }
+            const auto at = [&](float distance, float lift, float tone) {
+                return surfaces.draped(point + out * distance, lift, 4, kWhite.shaded(tone));
+            };
+            rows.push_back({at(-0.08f, kYardLift, 0.6f), at(0, kYardLift + 0.05f, 1),
+                            at(0.25f, kYardLift + 0.05f, 0.95f), at(0.4f, 0, 0.6f)});
+        }
+        surfaces.sheet(Look::Kerb, rows);
+    }
+}
+
 }  // namespace
 
 Carriageway::Carriageway(const MapPlan& plan, const RoadLink& roadLink)
@@ -231,10 +258,11 @@ void paveRoads(Surfaces& surfaces) {
     for (const Junction& junction : plan.roads.junctions) paveJunction(surfaces, junction, ways);
     for (const Yard& yard : plan.yards) {
         pavePlot(surfaces, yard.plot, yard.surface, kYardLift);
+        if (yard.surface <= Surface::Paving && !plan.layout.snowy) edgeYard(surfaces, yard.plot);
         if (!plan.layout.snowy && yard.surface == Surface::Asphalt) paintBays(surfaces, yard);
     }
     for (const Patch& patch : plan.patches)
-        pavePlot(surfaces, patch.plot, patch.surface, kPavingLift);
+        pavePlot(surfaces, patch.plot, patch.surface, kPathLift);
 }
 
 }  // namespace tamrin

@@ -90,9 +90,7 @@ void addYardsForStarts(MapPlan& plan, std::vector<TracedRoad>& roads) {
 void trimAtYards(MapPlan& plan) {
     for (RoadLink& link : plan.roads.links) {
         for (const Yard& yard : plan.yards) {
-            if (yard.surface == Surface::Grass ||
-                (standardOf(link.kind).paved && yard.surface == Surface::Dirt))
-                continue;
+            if (yard.surface == Surface::Grass) continue;
             const auto inside = [&](float along) {
                 return yard.plot.distanceTo(planOf(link.line.at(along))) < -0.6f;
             };
@@ -133,6 +131,21 @@ void parkInBays(Site& site, Random& random) {
                           random.oneIn(3) ? 180 : 0);
 }
 
+/// A strip of grass too narrow to be a lawn is paved over.
+void paveToStreet(MapPlan& plan, const Yard& yard) {
+    constexpr float kNarrowestLawn = 4;
+    const Vec2 front = yard.plot.toWorld({yard.plot.size.x / 2, yard.plot.size.y / 2});
+    const RoadPoint road = plan.roads.nearest(front);
+    const RoadStandard& standard = standardOf(plan.roads.links[road.link].kind);
+    const float gap = road.distance - standard.outerWidth();
+    if (!standard.kerbs || yard.surface > Surface::Paving || gap > kNarrowestLawn || gap < 0)
+        return;
+    plan.patches.push_back({{yard.plot.toWorld({0, (yard.plot.size.y + gap) / 2}),
+                             {yard.plot.size.x, gap + 0.6f},
+                             yard.plot.heading},
+                            Surface::Paving});
+}
+
 void dressPlaces(MapPlan& plan, Random& random) {
     for (size_t i = 0; i < plan.layout.places.size(); ++i) {
         const Place& place = plan.layout.places[i];
@@ -141,6 +154,7 @@ void dressPlaces(MapPlan& plan, Random& random) {
             plan.places.push_back(
                 {place.id, place.english, place.russian, plan.ground(place.at), yard});
         Site site(plan, yard, random);
+        paveToStreet(plan, plan.yards[i]);
         if (place.dress) place.dress(site);
         if (place.surface == Surface::Asphalt && !place.id.empty()) parkInBays(site, random);
     }
@@ -168,6 +182,13 @@ Mat4 Placement::matrix() const {
             Vec4(atHeight(front, 0) * scale.z, 0), Vec4(position, 1)};
 }
 
+Vec3 MapPlan::groundNormal(Vec2 point) const {
+    const auto fall = [&](Vec2 step) {
+        return groundHeight(point - step) - groundHeight(point + step);
+    };
+    return glm::normalize(Vec3{fall({1, 0}), 2, fall({0, 1})});
+}
+
 const NamedPlace& MapPlan::place(std::string_view id) const {
     const auto found = std::ranges::find(places, id, &NamedPlace::id);
     if (found == places.end())
@@ -183,15 +204,13 @@ bool MapPlan::isFree(const Plot& plot, LandUse most) const {
 }
 
 Vec3 MapPlan::freeSpotNear(Vec2 point, float radius) const {
-    constexpr float kGoldenAngle = 137.5f, kSteepest = 0.2f;
+    constexpr float kGoldenAngle = 137.5f, kSteepest = 0.98f;
     for (int n = 0; n < 20000; ++n) {
         const Vec2 spot = point + directionOf(kGoldenAngle * float(n)) * std::sqrt(float(n)) * 1.5f;
         if (planning::beyondEdge(layout, spot) > 0 ||
             !isFree({spot, Vec2(2 * radius)}, LandUse::Field))
             continue;
-        const Vec2 rise = Vec2{groundHeight(spot + Vec2(2, 0)), groundHeight(spot + Vec2(0, 2))} -
-                          groundHeight(spot);
-        if (glm::length(rise) / 2 < kSteepest) return ground(spot);
+        if (groundNormal(spot).y > kSteepest) return ground(spot);
     }
     throw std::runtime_error("the map has no free spot of that size there");
 }

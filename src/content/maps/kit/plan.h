@@ -63,6 +63,13 @@ struct Signpost {
     float heading;
 };
 
+/// A board that points the ways out of the junction ahead.
+struct Fingerpost {
+    Vec3 position;
+    float heading;
+    int lines;
+};
+
 struct MapAssets;
 
 /// Where the fence and the wall behind it stand, outside a layout's corners.
@@ -82,6 +89,7 @@ struct MapPlan {
     std::vector<Hump> humps;
     std::vector<Vec3> repairPoints;
     std::vector<Signpost> signposts;
+    std::vector<Fingerpost> fingerposts;
     std::vector<Plot> parkedCars;
 
     std::vector<Placement> things;    ///< buildings, fences and props
@@ -95,6 +103,7 @@ struct MapPlan {
     /// The height of the terrain. Paved roads and yards lie `kPavingLift` above it.
     float groundHeight(Vec2 point) const { return heights.interpolated(point); }
     Vec3 ground(Vec2 point) const { return atHeight(point, groundHeight(point)); }
+    Vec3 groundNormal(Vec2 point) const;
     /// Throws if there is none of that id.
     const NamedPlace& place(std::string_view id) const;
     /// Whether nothing in the plot is used for more than `most`.

@@ -36,11 +36,11 @@ void plantUndergrowth(MapPlan& plan, Vec2 at, Random& random) {
 }
 
 template <class Visit>
-void jitteredGrid(Vec2 low, Vec2 high, float kSpacing, Random& random, Visit visit) {
-    for (float z = low.y; z < high.y; z += kSpacing)
-        for (float x = low.x; x < high.x; x += kSpacing)
-            visit(Vec2{x + random.real(0.f, 0.85f * kSpacing),
-                       z + random.real(0.f, 0.85f * kSpacing)});
+void jitteredGrid(Vec2 low, Vec2 high, float spacing, Random& random, Visit visit) {
+    for (float z = low.y; z < high.y; z += spacing)
+        for (float x = low.x; x < high.x; x += spacing)
+            visit(
+                Vec2{x + random.real(0.f, 0.85f * spacing), z + random.real(0.f, 0.85f * spacing)});
 }
 
 void plantWood(MapPlan& plan, const Wood& wood, Random& random) {
@@ -89,6 +89,59 @@ void plantShores(MapPlan& plan, Random& random) {
     });
 }
 
+/// A clump of one species with a bush or two at its foot.
+void plantClump(MapPlan& plan, Vec2 centre, Random& random) {
+    const Scenery species = random.pick(plan.layout.wildTrees);
+    for (int n = random.integer(2, 7); n > 0; --n)
+        plant(plan, species, centre + random.insideUnitCircle() * 9.f, kTreeRoom, random);
+    for (int n = random.integer(1, 4); n > 0; --n)
+        plant(plan, Scenery::Bush, centre + random.insideUnitCircle() * 11.f, 3, random);
+}
+
+/// A drift of one flower, or of tall grass. It takes up no room.
+void sowDrift(MapPlan& plan, Vec2 centre, Random& random) {
+    const Scenery kind =
+        plan.layout.snowy || random.oneIn(3) ? Scenery::GrassTuft : Scenery::Flowers;
+    const int variant = anyVariantOf(kind, random);
+    for (int n = plan.layout.snowy ? 3 : random.integer(5, 13); n > 0; --n) {
+        const Vec2 at = centre + random.insideUnitCircle() * 3.5f;
+        if (plan.use.nearest(at) == LandUse::Free)
+            plan.plants.push_back({kind, variant, plan.ground(at), random.real(0, 360),
+                                   Vec3(random.real(0.7f, 1.2f))});
+    }
+}
+
+/// The land is richest where it is seen from: beside the roads.
+void plantWaysides(MapPlan& plan, Random& random) {
+    constexpr float kStep = 9;
+    for (const RoadLink& link : plan.roads.links) {
+        const float edge = standardOf(link.kind).outerWidth();
+        for (float along = 0; along < link.line.length(); along += kStep) {
+            for (const float hand : {-1.f, 1.f}) {
+                const auto beside = [&](float nearest, float furthest) {
+                    return link.line.beside(along, hand * (edge + random.real(nearest, furthest)));
+                };
+                if (random.oneIn(2)) sowDrift(plan, beside(3, 13), random);
+                if (random.oneIn(4)) plantUndergrowth(plan, beside(5, 22), random);
+                if (random.oneIn(6)) plantClump(plan, beside(16, 75), random);
+            }
+        }
+    }
+}
+
+void plantBanks(MapPlan& plan, Random& random) {
+    plan.shores.everywhere([&](Vec2 point, size_t i) {
+        const float distance = plan.shores.values[i].distance;
+        if (distance < 5 || distance > 22 || undulation(point, 55, plan.layout.seed + 17) < -0.1f ||
+            !random.oneIn(6))
+            return;
+        const Scenery kind = random.oneIn(2) ? Scenery::Bush
+                                             : speciesAt(plan.layout.wildTrees, point,
+                                                         plan.layout.seed + 18, random);
+        plant(plan, kind, point + random.insideUnitCircle() * 2.f, kTreeRoom, random);
+    });
+}
+
 void stackHay(MapPlan& plan, const Field& field, Random& random) {
     constexpr float kSpacing = 24;
     jitteredGrid(6.f - field.plot.size / 2.f, field.plot.size / 2.f - kSpacing, kSpacing, random,
@@ -98,6 +151,16 @@ void stackHay(MapPlan& plan, const Field& field, Random& random) {
                             random.real(0.f, 360.f)},
                            LandUse::Field);
                  });
+}
+
+void sowMeadow(MapPlan& plan, const Field& field, Random& random) {
+    jitteredGrid(-field.plot.size / 2.f, field.plot.size / 2.f, 2.6f, random, [&](Vec2 local) {
+        const Vec2 at = field.plot.toWorld(local);
+        const int variant = int(2 * undulation(at, 22, plan.layout.seed + 19) + 2);
+        if (plan.use.nearest(at) == LandUse::Field)
+            plan.plants.push_back(
+                {Scenery::Flowers, variant, plan.ground(at), random.real(0, 360)});
+    });
 }
 
 /// A broken hedgerow along each side.
@@ -121,10 +184,13 @@ void hedgeIn(MapPlan& plan, const Field& field, Random& random) {
 void plantLand(MapPlan& plan, Random& random) {
     for (const Field& field : plan.layout.fields) {
         if (field.crop == Crop::Hay) stackHay(plan, field, random);
+        if (field.crop == Crop::Meadow) sowMeadow(plan, field, random);
         hedgeIn(plan, field, random);
     }
     for (const Wood& wood : plan.layout.woods) plantWood(plan, wood, random);
     plantWild(plan, random);
+    plantBanks(plan, random);
+    plantWaysides(plan, random);
     plantShores(plan, random);
 }
 

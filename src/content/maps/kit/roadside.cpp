@@ -38,6 +38,20 @@ struct Driven {
     void sign(RoadSignFace face, float distance) const {
         put(Scenery::RoadSign, int(face), distance, standardOf(link.kind).kerbs ? -0.5f : 1, 180);
     }
+    void fingerpost(float distance) const {
+        constexpr float kOut = 3.4f;
+        const Plot plot{
+            link.line.beside(along(distance),
+                             (standardOf(link.kind).outerWidth() + kOut) * (forwards ? 1.f : -1.f)),
+            {4.4f, 1.2f},
+            heading(distance) + 180};
+        if (!plan.isFree(plot, LandUse::Verge) || link.onBridge(along(distance))) return;
+        claim(plan, plot, LandUse::Thing);
+        claim(plan, {plot.toWorld({0, 14}), {7, 28}, plot.heading},
+              LandUse::Clear);  // so that it can be seen
+        plan.fingerposts.push_back(
+            {plan.ground(plot.centre), plot.heading, int(exit().arms.size()) - 1});
+    }
     /// Whether another road of a junction is of that kind.
     bool meets(const Junction& junction, RoadKind kind) const {
         return std::ranges::any_of(junction.arms, [&](const Junction::Arm& arm) {
@@ -73,6 +87,11 @@ void furnishOpenRoad(const Driven& way) {
     else if (way.exit().arms.size() > 2 && way.length() > 150)
         way.sign(RoadSignFace::MainRoad, way.length() - kWarning);
     if (way.exit().arms.size() > 2) way.put(Scenery::StreetLamp, 0, way.length() - 9, 1, -90);
+    const bool fork = way.meets(way.exit(), RoadKind::Highway) ||
+                      way.meets(way.exit(), RoadKind::Country) ||
+                      way.meets(way.exit(), RoadKind::Snow);
+    if (fork && way.exit().arms.size() > 2 && way.length() > 90 && !way.plan.places.empty())
+        way.fingerpost(way.length() - 36);
     if (way.link.kind != RoadKind::Highway && way.length() > 200)
         way.sign(RoadSignFace::Limit90, 45);
     if (way.link.kind == RoadKind::Highway)

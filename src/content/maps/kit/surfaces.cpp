@@ -54,10 +54,8 @@ void Surfaces::cover(Look look, const Plot& plot, float spacing,
 }
 
 Vertex Surfaces::draped(Vec2 point, float lift, float tile, Color color) const {
-    const float height = plan.groundHeight(point);
-    const Vec3 normal{height - plan.groundHeight(point + Vec2(2, 0)), 2,
-                      height - plan.groundHeight(point + Vec2(0, 2))};
-    return {atHeight(point, height + lift), glm::normalize(normal), point / tile, toRgba8(color)};
+    return {plan.ground(point) + kUp * lift, plan.groundNormal(point), point / tile,
+            toRgba8(color)};
 }
 
 }  // namespace tamrin

@@ -77,7 +77,7 @@ std::vector<Road> roads() {
         {Country, {{1952, kHighwayZ}, straightTo({kTunnelX + kTunnelLength, kHighwayZ})}},
         // The town.
         townRing(),
-        {Street, {{kMainStreet, 760}, {kMainStreet, 1420}}},
+        {Street, {{kMainStreet, 760}, {kMainStreet, 1095, 19.5f}, {kMainStreet, 1420}}},
         {Street, {{620, kBankStreet}, {kEastStreet, kBankStreet}}},
         {Street, {{kWestStreet, kParkStreet}, {1400, kParkStreet}}},
         {Street, {{kSchoolStreet, kSouthStreet}, {kSchoolStreet, kNorthStreet}}},
@@ -168,7 +168,7 @@ std::vector<Frontage> frontages() {
     return {
         {{kMainStreet, 910}, {kMainStreet, 1280}, Side::Both, centre, 2, 3},
         {{750, kBankStreet}, {1250, kBankStreet}, Side::Both, centre, 2.5f, 4},
-        {{750, kParkStreet}, {1250, kParkStreet}, Side::Both, oldTown, 3, 5},
+        {{750, kParkStreet}, {1250, kParkStreet}, Side::Both, oldTown, 6, 5},
         {{kSchoolStreet, 910}, {kSchoolStreet, 1280}, Side::Both, oldTown, 6, 6},
         {{kMarketStreet, 910}, {kMarketStreet, 1280}, Side::Both, oldTown, 6, 6},
         {{785, kSouthStreet}, {1215, kSouthStreet}, Side::Both, estates, 9, 10},
@@ -224,6 +224,13 @@ std::vector<Lining> linings() {
         {{560, kBankStreet}, {200, 960}, Side::Right, PowerPole, 42, 3},
         {{420, 1880}, {1500, 1960}, Side::Right, PowerPole, 42, 2.6f},
         {{1945, 260}, {1995, 1200}, Side::Left, PowerPole, 42, 2.6f},
+        {{450, 1880}, {860, 1875}, Side::Left, StreetLamp, 46, 0.8f},
+        {{1928, 640}, {1978, 1000}, Side::Right, StreetLamp, 46, 0.8f},
+        {{440, 62}, {190, 48}, Side::Left, StreetLamp, 52, 0.8f},
+        {{1530, 1154}, {1700, 1110}, Side::Both, GuardRail, 0, 0.3f},
+        {{1034, 520}, {1032, 400}, Side::Both, GuardRail, 0, 0.3f},
+        {{1500, kHighwayZ}, {200, 960}, Side::Right, BusStop, 700, 3.6f},
+        {{600, 1726}, {1990, 1060}, Side::Right, BusStop, 650, 3.6f},
         {{2010, 1620}, {1990, 1775}, Side::Right, GuardRail, 0, 0.3f},
     };
 }
@@ -257,10 +264,12 @@ MapLayout layout() {
     map.high = {2100, 2000};
     map.seed = 21;
     map.baseHeight = 19;
-    map.roughness = 3.2f;
-    map.hills = {{{740, 1500}, 260, 15}, {{1760, 1330}, 150, 10}, {{1750, 60}, 170, 14},
-                 {{290, 1200}, 110, 9},  {{1800, 1900}, 170, 16}, {{1350, 930}, 110, 7},
-                 {{340, 360}, 120, 8},   {{2190, 180}, 100, 10}};
+    map.roughness = 4.2f;
+    map.hills = {{{740, 1500}, 260, 15},  {{1760, 1330}, 150, 10}, {{1750, 60}, 170, 14},
+                 {{290, 1200}, 110, 9},   {{1800, 1900}, 170, 16}, {{1350, 930}, 110, 7},
+                 {{340, 360}, 120, 8},    {{2190, 180}, 100, 10},  {{1300, 330}, 130, 9},
+                 {{560, 720}, 110, 7},    {{1480, 1830}, 100, 8},  {{50, 800}, 120, 10},
+                 {{2070, 1350}, 110, 12}, {{1260, 1570}, 120, 6},  {{700, 270}, 90, 9}};
     map.lakes = {{{620, 425}, {150, 72}, kShallows}, {{1660, 1460}, {62, 48}, kShallows}};
     map.rivers = {{{{720, 430},
                     {880, 478},
@@ -295,6 +304,7 @@ MapLayout layout() {
         {{840, 310}, {130, 80}, {Birch}},
     };
     map.wildTrees = {Oak, Birch, Birch, Pine};
+    map.wildness = 0.3f;
     return map;
 }
 

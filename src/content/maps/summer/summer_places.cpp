@@ -93,6 +93,8 @@ void garages(Site& site) {
     site.scatter(Barrel, {-10, -22}, 2.5f, 3);
     site.put(TyreStack, {10, -22});
     site.put(Floodlight, {11, 23}, 200);
+    site.park({-9.5f, -12}, -90);
+    site.park({9.5f, 11}, 80);
 }
 
 void workshop(Site& site) {
@@ -106,27 +108,28 @@ void workshop(Site& site) {
 }
 
 void fillingStation(Site& site) {
-    site.put(FillingStation, {0, -19});
-    site.beside(Cafe, Side::Right, -8);
-    site.put(FuelTank, {-24, -38});
-    site.put(Billboard, {-22, 25}, -60);
-    site.row(Flag, {12, 27}, {22, 27}, 3);
+    site.put(FillingStation, {0, -17.5f});
+    site.patch(Surface::Asphalt, {0, -22}, {34, 11});
+    site.beside(Cafe, Side::Right, -4);
+    site.put(FuelTank, {-26, -26});
+    site.put(Billboard, {-27, 17}, -60);
+    site.row(Flag, {11, 19.5f}, {21, 19.5f}, 3);
     atCorners(site, Floodlight);
-    site.repairPoint({-17, 2});
+    site.repairPoint({-15, -2});
 }
 
 void works(Site& site) {
     site.behind(Works);
     site.beside(Warehouse, Side::Left);
     site.beside(Hangar, Side::Right, -6);
-    site.row(Chimney, {-12, -58}, {12, -58}, 2);
-    site.row(FuelTank, {38, -40}, {52, -40}, 2);
-    site.put(WaterTower, {-42, -40});
-    site.row(Container, {-26, 18}, {-14, 18}, 4);
-    site.scatter(Pallets, {22, 15}, 6, 5);
-    site.scatter(Barrel, {-24, -18}, 4, 6);
+    site.row(Chimney, {-12, -50}, {12, -50}, 2);
+    site.row(FuelTank, {36, -36}, {50, -36}, 2);
+    site.put(WaterTower, {-40, -34});
+    site.row(Container, {-24, -12}, {-15, -12}, 4);
+    site.scatter(Pallets, {20, -11}, 5, 6);
+    site.scatter(Barrel, {-24, 0}, 3, 6);
     atCorners(site, Floodlight);
-    site.enclose(ConcreteFence, {-56, -66}, {68, 27});
+    site.enclose(ConcreteFence, {-52, -58}, {64, 21});
 }
 
 void warehouses(Site& site) {
@@ -143,7 +146,12 @@ void beach(Site& site) {
     site.patch(Surface::Dirt, {0, -18}, {70, 22});
     site.beside(Cafe, Side::Right, 2);
     site.put(Gazebo, {-24, -4}, 90);
-    site.row(PicnicTable, {-12, -15}, {12, -15}, 3, 90);
+    site.row(PicnicTable, {-12, -11}, {12, -11}, 4, 90);
+    site.put(Kiosk, {-12, 5}, 90);
+    site.put(Swing, {20, -17});
+    site.scatter(Tent, {-34, -8}, 7, 3);
+    site.scatter(Pine, {0, 0}, 48, 14);
+    site.put(Flag, {-14, -22});
     site.putAtHeight(Pier, {-18, -33}, kWater + 0.7f);
     site.putAtHeight(Boat, {-13.5f, -36}, kWater, 10);
     site.putAtHeight(Boat, {-23, -37}, kWater, -15);
@@ -162,6 +170,14 @@ void villageShop(Site& site) {
     site.put(Well, {9, 0});
     site.put(WaterTower, {8, -28});
     site.put(ParkLamp, {9, -7});
+}
+
+void dachas(Site& site) {
+    site.behind(Gazebo, -5);
+    site.put(Kiosk, {7, -7});
+    site.put(Swing, {-9, 2}, 90);
+    site.row(Beehive, {2, -16}, {10, -16}, 4);
+    site.scatter(AppleTree, {0, -22}, 12, 7);
 }
 
 void villageChapel(Site& site) {
@@ -244,13 +260,13 @@ std::vector<Place> summerPlaces() {
         {"church", "Church", "Церковь", {1065, 1009}, {22, 18}, Paving, church},
         {"garages", "Lock-up garages", "Гаражи", {700, 1095}, {26, 52}, Asphalt, garages},
         {"workshop", "Workshop", "Автомастерская", {1065, 877}, {30, 22}, Asphalt, workshop},
-        {"works", "Motor works", "Автозавод", {1430, 1200}, {64, 48}, Asphalt, works},
+        {"works", "Motor works", "Автозавод", {1430, 1192}, {56, 36}, Asphalt, works},
         {"warehouses", "Warehouses", "Склады", {1298, 1065}, {48, 36}, Asphalt, warehouses},
         {"filling_station",
          "Filling station",
          "Заправка",
-         {900, 226},
-         {54, 60},
+         {900, 212},
+         {46, 34},
          Asphalt,
          fillingStation},
         {"beach", "Beach", "Пляж", {560, 516}, {30, 20}, Dirt, beach},
@@ -269,7 +285,7 @@ std::vector<Place> summerPlaces() {
          {26, 18},
          Asphalt,
          policePost},
-        {"dachas", "Dachas", "Дачи", {320, 69}, {22, 18}, Dirt, villageShop},
+        {"dachas", "Dachas", "Дачи", {320, 69}, {22, 18}, Dirt, dachas},
     };
 }
 
