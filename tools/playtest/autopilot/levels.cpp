@@ -26,7 +26,8 @@ constexpr MenuPath kMenuPaths[] = {
     {"_RALLY_MENU", {"_SELECT_RALLY_1_LEVELS", "_SELECT_RALLY_2_LEVELS", "_SELECTRALLY_3_LEVELS"}},
 };
 
-constexpr const char* kPopUpClosers[] = {"CLOSE_ADVERT", "_CLOSE_CLOSED_DRIFT",
+constexpr const char* kPopUpClosers[] = {"CLOSE_ADVERT",       "WELCOME_TAP",
+                                         "CLOSE_WELCOME",      "_CLOSE_CLOSED_DRIFT",
                                          "_CLOSE_CLOSED_DRAG", "RATE_CANCEL"};
 
 bool waitThroughPopUps(Workbench& bench, const std::function<bool()>& done) {
