@@ -36,7 +36,7 @@ Color cloudAt(const Panorama& look, Vec3 ray) {
         clamp01((above * 3.2f + (above - density) * 3) / (1 + look.cover * look.cover * 1.5f));
     return mix(look.cloudTop, look.cloudBase, shade)
         .withAlpha(glm::smoothstep(0.f, look.softness, density) *
-                   glm::smoothstep(0.02f, 0.16f, ray.y));
+                   glm::smoothstep(0.05f, 0.17f, ray.y));
 }
 
 Color starAt(int x, int y, Vec3 ray) {
@@ -55,9 +55,9 @@ Color hillsAt(const Panorama& look, float round, float elevation) {
     for (int range = 0; range < 3; ++range) {
         const int bumps = 9 + range * 5;
         const float crest =
-            (5.6f - range * 1.5f) *
+            (4.2f - range * 1.1f) *
             (fbm({round * bumps, 0.5f}, 5, look.seed + range, bumps) * 1.5f + 0.05f);
-        color = over(color, look.hills.withAlpha(look.hills.a * 0.4f *
+        color = over(color, look.hills.withAlpha(look.hills.a * 0.45f *
                                                  clamp01((crest - elevation) / kTexel)));
     }
     return color;

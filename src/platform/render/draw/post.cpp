@@ -25,15 +25,14 @@ out vec4 result;
 vec3 at(vec2 steps) { return texture(source, vUv + steps * parameters.xy).rgb; }
 float brightness(vec3 color) { return dot(color, vec3(0.3, 0.59, 0.11)); }
 
-// Blurs along an edge and never across it.
+// Blurs along an edge and never across it. Green stands for brightness.
 vec3 smoothed() {
-    float a = at(vec2(-0.5, -0.5)).g, b = at(vec2(0.5, -0.5)).g;
-    float c = at(vec2(-0.5, 0.5)).g, d = at(vec2(0.5, 0.5)).g;
-    vec2 along = vec2(c + d - a - b, a + c - b - d);
+    vec3 a = at(vec2(-0.5, -0.5)), b = at(vec2(0.5, -0.5)), c = at(vec2(-0.5, 0.5)), d = at(vec2(0.5, 0.5));
+    vec2 along = vec2(c.g + d.g - a.g - b.g, a.g + c.g - b.g - d.g);
     vec2 size = abs(along);
-    along /= min(size.x, size.y) + 0.06;
-    along = clamp(along, -2.5, 2.5) * 0.3 * smoothstep(0.04, 0.12, max(size.x, size.y));
-    return (at(along) + at(-along)) * 0.5;
+    float edge = smoothstep(0.04, 0.14, max(size.x, size.y));
+    along = clamp(along / (min(size.x, size.y) + 0.03), -4.0, 4.0) * (0.4 * edge);
+    return mix((at(along) + at(-along)) * 0.5, (a + b + c + d) * 0.25, edge * 0.45);
 }
 
 void main() {
@@ -101,13 +100,19 @@ void Post::drawGlow(const gl::RenderTarget& view, const BloomEffect& bloom) {
     glBindTexture(GL_TEXTURE_2D, glow_->texture());
 }
 
+const gl::RenderTarget& Post::smoothed(const gl::RenderTarget& view) {
+gl::sizedTarget(smoothed_, view.size(), gl::RenderTarget::Kind::Colour).bind();
+pass("#define SMOOTH\n", view, {texelOf(view), 0, 0});
+return *smoothed_;
+}
+
 void Post::present(const gl::RenderTarget& view, const Object& camera, GLuint screen,
                    glm::ivec2 screenSize) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     std::string defines;
-    if (quality().smoothEdges) defines += "#define SMOOTH\n";
+    
     if (running<VignetteEffect>(camera)) defines += "#define VIGNETTE\n";
     if (running<VintageEffect>(camera)) defines += "#define VINTAGE\n";
     const BloomEffect* bloom = running<BloomEffect>(camera);
@@ -115,9 +120,10 @@ void Post::present(const gl::RenderTarget& view, const Object& camera, GLuint sc
         defines += "#define BLOOM\n";
         drawGlow(view, *bloom);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, screen);
+    const gl::RenderTarget& source = quality().smoothEdges ? smoothed(view) : view;
+glBindFramebuffer(GL_FRAMEBUFFER, screen);
     glViewport(0, 0, screenSize.x, screenSize.y);
-    pass(defines, view, {texelOf(view), bloom ? bloom->intensity : 0, 0});
+    pass(defines, source, {texelOf(view), bloom ? bloom->intensity : 0, 0});
 }
 
 }  // namespace tamrin::render

@@ -146,10 +146,18 @@ vec4 shade(vec4 color, float range) {
     vec3 mirrored = reflect(ray, normal);
     float polish = 12.0 + 240.0 * gloss * gloss;
     vec3 glint = sun.rgb * (highlight(dot(mirrored, toSun.xyz), polish) * sunny);
+    vec3 lamplight = vec3(0.0);
 #if LAMPS
     vec4 pool = texture(lampPools, vPosition.xz * lampMap.x + lampMap.zw);
     float below = clamp(((pool.a - 0.5) * LAMP_HEIGHT_SPAN - vPosition.y) * 0.25 + 0.4, 0.0, 1.0);
-    light += pool.rgb * pool.rgb * (below * (1.1 + 0.4 * normal.y));
+    lamplight = pool.rgb * pool.rgb * (below * (1.1 + 0.5 * normal.y));
+#if GLOSSY
+    // The lamps' streaks on a wet road: the pool that the mirrored ray passes through.
+    vec2 ahead = vPosition.xz + mirrored.xz * (6.0 / max(mirrored.y, 0.12));
+    vec3 streak = texture(lampPools, ahead * lampMap.x + lampMap.zw).rgb;
+    streak *= streak;
+    glint += streak * streak * clamp(mirrored.y * 12.0, 0.0, 1.0);
+#endif
 #endif
     for (int i = 0; i < LIGHTS; ++i) {
         vec3 offset = vPosition - lightPosition[i].xyz;
@@ -159,9 +167,13 @@ vec4 shade(vec4 color, float range) {
                          clamp(dot(beam, lightCone[i].xyz) + lightCone[i].w, 0.0, 1.0);
         vec3 arriving = lightColor[i].rgb * (strength * strength);
         // Wrapped a little, so that headlights show on a road that they only graze.
-        light += arriving * max(0.25 - 0.75 * dot(normal, beam), 0.0);
+        lamplight += arriving * max(0.4 - 0.5 * dot(normal, beam), 0.0);
         glint += arriving * (0.5 * highlight(-dot(mirrored, beam), polish));
     }
+#if LAMPS || LIGHTS > 0
+    // As the eye adapts at night, lamps show on dark asphalt without burning out a white wall.
+    light += lamplight * (0.5 / (0.07 + dot(color.rgb, color.rgb) * 0.33));
+#endif
     color.rgb *= sqrt(light);
 
 #if GLOSSY
