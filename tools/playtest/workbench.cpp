@@ -77,7 +77,8 @@ void Workbench::relaunch() {
 }
 
 void Workbench::frames(int count, float frameSeconds) {
-    for (int i = 0; i < count; ++i) engine_->frame(frameSeconds);
+    for (int i = 0; i < count; ++i)
+        frameRunner ? frameRunner(frameSeconds) : engine_->frame(frameSeconds);
 }
 
 bool Workbench::runUntil(const std::function<bool()>& condition, int mostFrames) {

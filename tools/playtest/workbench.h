@@ -66,6 +66,10 @@ public:
     /// Draws the frame and writes it as a PNG.
     void shot(const std::string& path);
 
+    /// If set, it is called to run each frame, so that frames can be drawn or timed whoever asks
+    /// for them.
+    std::function<void(float frameSeconds)> frameRunner;
+
     Engine& engine() { return *engine_; }
     const WorkbenchOptions& options() const { return options_; }
 

@@ -1,5 +1,6 @@
 // What the weather changes on the ground: roads, tufts, water and street lamps.
 
+#include "content/art/kit/noise.h"
 #include "content/art/kit/painter.h"
 #include "content/weather/tufts.h"
 #include "content/weather/weather.h"
@@ -33,7 +34,7 @@ MaterialPtr waterMaterial(Color color) {
 }  // namespace
 
 TexturePtr greenTufts() {
-    static const TexturePtr kTufts = tuftTexture(rgb(0x4f7d30), rgb(0x8db650), 34);
+    static const TexturePtr kTufts = tuftTexture(rgb(0x3f6e28), rgb(0x9cc45a), 36);
     return kTufts;
 }
 
@@ -59,6 +60,16 @@ MaterialPtr setRoadLooks(const Material& low, const Material& high, const Materi
     *materials.RAIN_ROAD = wet;
     *materials.SNOW_ROAD = snowy;
     return materials.ROAD;
+}
+
+TexturePtr wetSheen() {
+    static const TexturePtr kSheen = paintTexture(128, 128, [](Painter& paint) {
+        paint.pixels([](Vec2 uv, Color) {
+            return kWhite.withAlpha(
+                lerp(0.62f, 1, glm::smoothstep(0.44f, 0.62f, tileNoise(uv, 3, 5, 6))));
+        });
+    });
+    return kSheen;
 }
 
 void addWater(Object& object, MeshPtr surface) {

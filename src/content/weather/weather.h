@@ -42,6 +42,9 @@ GroundMaterials& groundMaterials();
 MaterialPtr setRoadLooks(const Material& low, const Material& high, const Material& wet,
                          const Material& snowy);
 
+/// A gloss texture for wet ground: damp all over, with pools. It tiles.
+TexturePtr wetSheen();
+
 /// Makes the object a sheet of water, bright or dark by the weather. The mesh needs no texture
 /// coordinates; lower its vertices' alpha in the shallows.
 void addWater(Object& object, MeshPtr surface);

@@ -1,5 +1,6 @@
 // The components that only have to be on stage to be drawn.
 
+#include "platform/render/contact_shadow.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/settings.h"
@@ -13,6 +14,8 @@ void SpriteRenderer::onEnable() { render::enterStage(this); }
 void SpriteRenderer::onDisable() { render::leaveStage(this); }
 void TextMesh::onEnable() { render::enterStage(this); }
 void TextMesh::onDisable() { render::leaveStage(this); }
+void ContactShadow::onEnable() { render::enterStage(this); }
+void ContactShadow::onDisable() { render::leaveStage(this); }
 void Light::onEnable() { render::enterStage(this); }
 void Light::onDisable() { render::leaveStage(this); }
 void LampField::onEnable() { render::enterStage(this); }

@@ -8,13 +8,12 @@
 #include "platform/render/draw/sky_dome.h"
 #include "platform/render/draw/surfaces.h"
 #include "platform/render/draw/texture_cache.h"
+#include "platform/render/draw/warm_up.h"
 #include "platform/render/gl/offscreen.h"
 #include "platform/render/light.h"
-#include "platform/render/particles.h"
 #include "platform/render/poses.h"
 #include "platform/render/settings.h"
 #include "platform/render/stage.h"
-#include "platform/render/terrain.h"
 
 namespace tamrin::render {
 namespace {
@@ -52,46 +51,13 @@ glm::ivec2 renderSize(glm::ivec2 window) {
         glm::round(Vec2{window} * clamp(std::sqrt(share.x * share.y), kLeastRenderScale, 1)), 1.f);
 }
 
-/// Every texture on stage, so that they can be painted side by side and not one by one as they come
-/// into view.
-std::vector<TexturePtr> texturesOnStage() {
-    std::vector<TexturePtr> textures;
-    std::vector<const Material*> materials = batchMaterials();
-    for (const MeshRenderer* renderer : onStage<MeshRenderer>())
-        materials.push_back(renderer->material.get());
-    for (const Terrain* terrain : onStage<Terrain>()) {
-        const TerrainData& data = *terrain->data;
-        textures.push_back(data.tint);
-        materials.push_back(data.grass.get());
-        for (const TerrainLayer& layer : data.layers) textures.push_back(layer.texture);
-        for (const PlantKind& kind : data.plantKinds) materials.push_back(kind.material.get());
-    }
-    for (const ParticleSystem* system : onStage<ParticleSystem>())
-        textures.push_back(system->texture);
-    for (const CloudLayer* clouds : onStage<CloudLayer>()) textures.push_back(clouds->texture);
-    const SkyPtr& sky = renderSettings().sky;
-    if (sky) textures.push_back(sky->panorama);
-    for (const Material* material : materials) {
-        if (!material) continue;
-        textures.insert(textures.end(), {material->mainTexture, material->glossTexture});
-        if (sky && sky->nightGlow > 0) textures.push_back(material->nightTexture);
-    }
-    return textures;
-}
-
-void keepHouse(long frame) {
-    if (frame == 0) {
-        textureCache().beginScene();
-        textureCache().warm(texturesOnStage());
-    } else if (frame % kFramesBetweenTidying == 0) {
-        textureCache().forgetDead();
-        meshCache().forgetDead();
-        forgetUnseenBatches();
-    }
+void tidy() {
+    textureCache().forgetDead();
+    meshCache().forgetDead();
+    forgetUnseenBatches();
 }
 
 void collectPicture(DrawList& list, const View& view, const Lighting& lighting) {
-    list.clear();
     collectMeshes(list, view, view.eye, Purpose::Picture);
     collectBatches(list, view, Purpose::Picture);
     collectGround(list, view);
@@ -104,7 +70,9 @@ void collectPicture(DrawList& list, const View& view, const Lighting& lighting) 
 void drawThrough(const Camera& camera, const Screen& screen) {
     Passes& passes = service<Passes>();
     SceneDrawing& scene = sceneLocal<SceneDrawing>();
-    keepHouse(scene.frames++);
+    scene.list.clear();
+    if (scene.frames == 0) warmUp(scene.list);
+    if (++scene.frames % kFramesBetweenTidying == 0) tidy();
 
     const View view =
         View::through(camera, static_cast<float>(screen.size.x) / screen.size.y, reachOf(camera));

@@ -7,6 +7,7 @@
 #include "content/art/coachwork/lamps.h"
 #include "content/art/coachwork/materials.h"
 #include "platform/core/service.h"
+#include "platform/render/contact_shadow.h"
 
 namespace tamrin {
 namespace {
@@ -91,7 +92,7 @@ void addBeam(TamrinModel& model) {
     Light& beam = model.chassis->addChild("Beam", {0, 0.95f, 1.7f}, euler(7, 0, 0))
                       .add<Light>(Light::Kind::Spot);
     beam.color = kHeadlampLight;
-    beam.intensity = 2.2f;
+    beam.intensity = 3.2f;
     beam.range = 55;
     beam.spotAngle = 68;
     beam.setEnabled(false);
@@ -115,6 +116,7 @@ TamrinModel addBody(Object& parent, const TexturePtr& skin, bool withDriver) {
     model.engineBay = &chassis.addChild("Engine bay", {0, shape.beltY, 1.45f});
     for (int i = 0; i < 4; ++i) model.wheels[i] = &parent.addChild("Wheel", shape.wheelCentre(i));
     addLamps(model);
+    parent.add<ContactShadow>(Vec2{1.62f, 4.1f});
     return model;
 }
 

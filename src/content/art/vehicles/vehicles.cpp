@@ -5,6 +5,7 @@
 #include "content/art/coachwork/lamps.h"
 #include "content/art/coachwork/materials.h"
 #include "content/art/vehicles/designs.h"
+#include "platform/render/contact_shadow.h"
 #include "platform/scene/scene.h"
 
 namespace tamrin {
@@ -96,6 +97,7 @@ VehicleModel addChassis(Object& parent, Vehicle vehicle, Color paint, const Mesh
     model.body =
         &chassis.addChild("Body").add<MeshRenderer>(partsOf(vehicle).body, partsOf(vehicle).paint);
     if (!design.livery) model.body->ownMaterial().color = paint;
+    parent.add<ContactShadow>(planOf(vehicleSize(vehicle).size));
     chassis.addChild("Trim").add<MeshRenderer>(trim, trimMaterial());
     model.brakeLights = addHidden(chassis, "Brake lights", [lamps](Object& holder) {
         addPair(holder, lamps.brake, -kForward, kBrakeLight, 0.6f);

@@ -54,7 +54,10 @@ Palette paletteFor(bool snowy) {
 MaterialPtr roadMaterial() {
     static const TexturePtr asphalt = paint::asphalt(), snowy = paint::snowyAsphalt();
     return setRoadLooks({.mainTexture = asphalt}, {.mainTexture = asphalt, .gloss = 0.06f},
-                        {.color = kWhite.shaded(0.66f), .mainTexture = asphalt, .gloss = 0.5f},
+                        {.color = kWhite.shaded(0.7f),
+                         .mainTexture = asphalt,
+                         .glossTexture = wetSheen(),
+                         .gloss = 0.95f},
                         {.mainTexture = snowy});
 }
 

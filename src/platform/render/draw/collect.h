@@ -14,7 +14,7 @@ void collectBatches(DrawList& list, const View& view, Purpose purpose);
 void collectGround(DrawList& list, const View& view);
 void collectPlants(DrawList& list, const View& view, Purpose purpose);
 void collectParticles(DrawList& list, const View& view, const Lighting& lighting);
-/// Sprites, texts and the halos of lamps.
+/// Sprites, texts, contact shadows and the halos of lamps.
 void collectSprites(DrawList& list, const View& view);
 
 /// Before plants are collected.

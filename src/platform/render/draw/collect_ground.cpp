@@ -16,7 +16,7 @@ namespace {
 /// Terrain::heightmapPixelError.
 constexpr float kErrorPerMetre = 4e-5f;
 constexpr float kTuftCell = 8;  ///< metres
-constexpr int kTuftsPerCell = 30;
+constexpr int kTuftsPerCell = 40;
 constexpr float kLeastGrassWeight = 0.9f;
 constexpr std::size_t kMostTuftCells = 600;
 constexpr Vec3 kWetGrass{0.8f, 0.84f, 0.86f};
@@ -56,6 +56,13 @@ public:
                              if (!patch.mesh) patch.mesh.emplace();
                              patch.mesh->upload(patchMesh(data_.field, cell * kPatchCells, level,
                                                           data_.field.spacing));
+                         }
+                         if (!std::exchange(rehearsed_, true)) {
+                             for (const int layerCount : {0, 2, 4}) {
+                                 GroundLook variant = patchLook(patch, view, true);
+                                 variant.layerCount = layerCount;
+                                 list.rehearse(kPlain, list.keep(variant));
+                             }
                          }
                          const GroundLook* look =
                              list.keep(patchLook(patch, view, distance < terrain_.basemapDistance));
@@ -179,7 +186,7 @@ private:
         for (int i = 0; i < kTuftsPerCell; ++i) {
             const Vec2 local = (Vec2{cell} + Vec2{random.unit(), random.unit()}) * kTuftCell;
             const Vec3 foot = origin() + atHeight(local, data_.field.heightAt(local) - 0.03f);
-            const float size = random.unit(), height = lerp(0.25f, 0.55f, size * size);
+            const float size = random.unit(), height = lerp(0.28f, 0.7f, size * size);
             const Tuft tuft{foot, height, random.oneIn(2) ? height : -height, random.real(0.85f, 1),
                             lerp(0.5f, 1, size)};
             if (grassyRound(foot)) found->second.push_back(tuft);
@@ -191,6 +198,7 @@ private:
     const TerrainData& data_;
     glm::ivec2 patchCount_;
     gl::Texture splat_;
+    bool rehearsed_ = false;
     std::unordered_map<int, Patch> patches_;
     std::unordered_map<int, std::vector<Tuft>> tufts_;
 };

@@ -1,5 +1,9 @@
+#include "platform/physics/physics.h"
+#include "platform/physics/rigid_body.h"
 #include "platform/render/camera.h"
+#include "platform/render/contact_shadow.h"
 #include "platform/render/draw/collect.h"
+#include "platform/render/draw/lettering.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/stage.h"
@@ -53,6 +57,52 @@ void collectHalos(DrawList& list, const View& view) {
     list.endQuads({.material = &kHalo});
 }
 
+Bitmap paintContactShadow() {
+    constexpr int kSize = 32;
+    Bitmap shadow{kSize, kSize};
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const Vec2 at = glm::abs((Vec2{x, y} + 0.5f) * (2.f / kSize) - 1.f);
+            const Vec2 dark = glm::smoothstep(Vec2{0}, Vec2{0.5f, 0.3f}, 0.97f - at);
+            shadow.pixels.push_back(toRgba8(kBlack.withAlpha(dark.x * dark.y)));
+        }
+    }
+    return shadow;
+}
+
+/// What a probe for the ground must pass through.
+const Object* ownerOf(const Object& part) {
+    const RigidBody* body = part.getAbove<RigidBody>();
+    return body ? &body->object() : &part;
+}
+
+void collectContactShadows(DrawList& list, const View& view) {
+    static const Material kShade{.mainTexture = makeTexture(paintContactShadow, Wrap::Clamp),
+                                 .blend = Blend::Alpha,
+                                 .lit = false,
+                                 .decalLayer = 8};
+    // Metres.
+    constexpr float kProbeHeight = 0.6f, kGoneAtHeight = 1.2f, kLift = 0.04f, kSoftEdge = 0.35f,
+                    kFarthest = 90;
+    for (const ContactShadow* shadow : onStage<ContactShadow>()) {
+        Object& body = shadow->object();
+        if (glm::distance(body.position(), view.eye) > kFarthest ||
+            !view.sees(body.position(), shadow->size.y))
+            continue;
+        const auto ground =
+            physics::raycast({body.position() + kUp * kProbeHeight, -kUp},
+                             kProbeHeight + kGoneAtHeight, physics::kAllLayers, ownerOf(body));
+        if (!ground) continue;
+        const Vec3 right = unitOrZero(glm::cross(ground->normal, body.forward()));
+        const Vec2 half = shadow->size / 2.f + kSoftEdge;
+        const float strength =
+            0.6f * clamp01(1 - (ground->distance - kProbeHeight) / kGoneAtHeight);
+        list.addQuad(ground->point + ground->normal * kLift, right * half.x,
+                     glm::cross(right, ground->normal) * half.y, kWhite.withAlpha(strength));
+    }
+    list.endQuads({.material = &kShade});
+}
+
 void endSprite(DrawList& list, TexturePtr texture, Blend blend, bool fogged) {
     list.endQuads({.material = list.keep(Material{.mainTexture = std::move(texture),
                                                   .blend = blend,
@@ -83,10 +133,23 @@ void collectSprite(DrawList& list, const View& view, const SpriteRenderer& sprit
     endSprite(list, sprite.texture, sprite.blend, !wholeScreen);
 }
 
+void collectText(DrawList& list, const View& view, const TextMesh& text) {
+    const Object& object = text.object();
+    if (text.text.empty() || !view.sees(object.position(), text.height * text.text.size())) return;
+    const Lettering& lettering = letteringOf(text.text);
+    const float half = text.height * kLetteringHeight / 2;
+    const Vec3 right = text.facesCamera ? view.right : object.right(),
+               up = text.facesCamera ? view.up : object.up();
+    list.addQuad(object.position(), right * (half * lettering.aspect), up * half, text.color);
+    endSprite(list, lettering.texture, Blend::Alpha, true);
+}
+
 }  // namespace
 
 void collectSprites(DrawList& list, const View& view) {
     collectHalos(list, view);
+    collectContactShadows(list, view);
+    for (const TextMesh* text : onStage<TextMesh>()) collectText(list, view, *text);
     for (const SpriteRenderer* sprite : onStage<SpriteRenderer>())
         if (sprite->color.a > 0) collectSprite(list, view, *sprite);
 }

@@ -63,6 +63,11 @@ void DrawList::endQuads(Draw draw) {
     add(draw);
 }
 
+void DrawList::rehearse(const Material& material, const GroundLook* ground) {
+    addQuad(Vec3{0}, Vec3{0}, Vec3{0}, kClear);
+    endQuads({.material = &material, .ground = ground});
+}
+
 void DrawList::finish(const View& view) {
     if (quadsDrawn_ > 0) quadMesh_.upload(quads_, GL_STREAM_DRAW);
     std::vector<Place> places;

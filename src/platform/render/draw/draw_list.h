@@ -45,6 +45,9 @@ public:
     }
     const GroundLook* keep(GroundLook look) { return &looks_.emplace_back(std::move(look)); }
 
+    /// A draw that covers nothing, so that its shader is compiled now, while the scene loads.
+    void rehearse(const Material& material, const GroundLook* ground = nullptr);
+
     /// Adds a quad, in world space, to those that the next endQuads() draws. It shows the texture
     /// from uv.min at its top left to uv.max.
     void addQuad(Vec3 centre, Vec3 halfRight, Vec3 halfUp, Color color,

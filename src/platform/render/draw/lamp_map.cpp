@@ -75,7 +75,7 @@ void LampMap::draw(const View& view, Lighting& lighting) {
     pools_.draw();
     glBlendEquation(GL_FUNC_ADD);
 
-    lighting.lamps = {target_.texture()};
+    lighting.lamps = target_.texture();
     lighting.uniforms.lampMap = {1 / kWidth, 0, (planOf(view.eye) - middle) / kWidth + 0.5f};
 }
 

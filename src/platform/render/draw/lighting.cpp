@@ -88,7 +88,6 @@ void gatherLocalLights(Lighting& lighting, const View& view) {
                                               1 / (light.range * light.range)};
         lighting.uniforms.lightCone[i] = coneOf(light);
         lighting.uniforms.lightColor[i] = power(light.color, light.intensity);
-        lighting.lightBounds.push_back(litBy(light));
     }
 }
 

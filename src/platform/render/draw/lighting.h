@@ -29,22 +29,16 @@ struct FrameUniforms {
     std::array<Vec4, kMostLights> lightColor{};
 };
 
-/// A picture of light or shadow that covers part of the world.
-struct LightMap {
-    GLuint texture = 0;
-    std::optional<View> covers{};
-
-    bool touches(const Bounds& box) const { return texture != 0 && (!covers || covers->sees(box)); }
-};
-
 /// All that lights one frame.
 struct Lighting {
     FrameUniforms uniforms;
     std::optional<Quat> sunRotation;
-    std::vector<Bounds> lightBounds;  ///< of the spot and point lights, in the uniforms' order
-    LightMap movingShadow, sceneryShadow, lamps;
+    GLuint movingShadow = 0, sceneryShadow = 0, lamps = 0;  ///< the maps that there are
     float skyDistance = 0;  ///< metres: from here on the world dissolves into the sky
 
+    bool sunny() const { return uniforms.sun.g > 0.25f; }
+    /// How many spot and point lights are drawn; they hardly show in sunshine.
+    int localLights() const { return uniforms.sun.g > 0.6f ? 1 : kMostLights; }
     /// The light on something that faces every way, such as smoke.
     Color scattered() const;
 };

@@ -101,9 +101,9 @@ void Post::drawGlow(const gl::RenderTarget& view, const BloomEffect& bloom) {
 }
 
 const gl::RenderTarget& Post::smoothed(const gl::RenderTarget& view) {
-gl::sizedTarget(smoothed_, view.size(), gl::RenderTarget::Kind::Colour).bind();
-pass("#define SMOOTH\n", view, {texelOf(view), 0, 0});
-return *smoothed_;
+    gl::sizedTarget(smoothed_, view.size(), gl::RenderTarget::Kind::Colour).bind();
+    pass("#define SMOOTH\n", view, {texelOf(view), 0, 0});
+    return *smoothed_;
 }
 
 void Post::present(const gl::RenderTarget& view, const Object& camera, GLuint screen,
@@ -112,7 +112,7 @@ void Post::present(const gl::RenderTarget& view, const Object& camera, GLuint sc
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     std::string defines;
-    
+
     if (running<VignetteEffect>(camera)) defines += "#define VIGNETTE\n";
     if (running<VintageEffect>(camera)) defines += "#define VINTAGE\n";
     const BloomEffect* bloom = running<BloomEffect>(camera);
@@ -121,7 +121,7 @@ void Post::present(const gl::RenderTarget& view, const Object& camera, GLuint sc
         drawGlow(view, *bloom);
     }
     const gl::RenderTarget& source = quality().smoothEdges ? smoothed(view) : view;
-glBindFramebuffer(GL_FRAMEBUFFER, screen);
+    glBindFramebuffer(GL_FRAMEBUFFER, screen);
     glViewport(0, 0, screenSize.x, screenSize.y);
     pass(defines, source, {texelOf(view), bloom ? bloom->intensity : 0, 0});
 }

@@ -16,7 +16,7 @@ private:
     /// Draws a picture over the bound target with the shader's steps that `defines` switches on.
     void pass(const std::string& defines, const gl::RenderTarget& source, Vec4 parameters);
     void drawGlow(const gl::RenderTarget& view, const BloomEffect& bloom);
-const gl::RenderTarget& smoothed(const gl::RenderTarget& view);
+    const gl::RenderTarget& smoothed(const gl::RenderTarget& view);
 
     std::map<std::string, gl::Program> programs_;
     gl::VertexArray noVertices_;

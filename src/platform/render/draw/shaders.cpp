@@ -156,7 +156,7 @@ vec4 shade(vec4 color, float range) {
     vec2 ahead = vPosition.xz + mirrored.xz * (6.0 / max(mirrored.y, 0.12));
     vec3 streak = texture(lampPools, ahead * lampMap.x + lampMap.zw).rgb;
     streak *= streak;
-    glint += streak * streak * clamp(mirrored.y * 12.0, 0.0, 1.0);
+    glint += streak * streak * max(min(mirrored.y * 12.0, 1.0 - mirrored.y * 1.6), 0.0);
 #endif
 #endif
     for (int i = 0; i < LIGHTS; ++i) {
@@ -170,10 +170,9 @@ vec4 shade(vec4 color, float range) {
         lamplight += arriving * max(0.4 - 0.5 * dot(normal, beam), 0.0);
         glint += arriving * (0.5 * highlight(-dot(mirrored, beam), polish));
     }
-#if LAMPS || LIGHTS > 0
     // As the eye adapts at night, lamps show on dark asphalt without burning out a white wall.
-    light += lamplight * (0.5 / (0.07 + dot(color.rgb, color.rgb) * 0.33));
-#endif
+    float adapted = 0.5 / (0.07 + dot(color.rgb, color.rgb) * 0.33);
+    light += lamplight * mix(1.0, adapted, ambientAbove.w);
     color.rgb *= sqrt(light);
 
 #if GLOSSY

@@ -14,19 +14,14 @@ constexpr float kMovingWidth = 44;
 constexpr float kMovingAhead = 15;
 constexpr float kSceneryWidth = 190;
 constexpr float kSceneryAhead = 55;
-constexpr float kSceneryStale = 12;   ///< off its best place by this much, a new map is begun
-constexpr float kSceneryLost = 60;    ///< by this much, it is drawn at once
-constexpr float kWeakestSun = 0.25f;  ///< under a duller one scenery casts no shadow
+constexpr float kSceneryStale = 12;  ///< off its best place by this much, a new map is begun
+constexpr float kSceneryLost = 60;   ///< by this much, it is drawn at once
 
 /// A whole number of texels from the world's origin, so that edges do not crawl as the map moves.
 Vec3 snapped(Vec3 centre, Quat sun, float texel) {
     const glm::dmat3 turn{glm::mat3_cast(sun)};
     const glm::dvec3 local = glm::inverse(turn) * glm::dvec3{centre};
     return turn * (glm::round(local / double{texel}) * double{texel});
-}
-
-View viewOver(Vec3 centre, Quat sun, float width) {
-    return View::parallel(centre, sun, {Vec2{-width / 2}, Vec2{width / 2}}, kShadowDepth);
 }
 
 Vec4 placing(const View& view, Vec3 centre, Quat sun, float width) {
@@ -39,15 +34,15 @@ Vec4 placing(const View& view, Vec3 centre, Quat sun, float width) {
 void Shadows::draw(const View& view, Lighting& lighting) {
     if (!lighting.sunRotation) return;
     drawMoving(view, lighting);
-    if (quality().sceneryShadowSize > 0 && lighting.uniforms.sun.g > kWeakestSun)
-        drawScenery(view, lighting);
+    if (quality().sceneryShadowSize > 0 && lighting.sunny()) drawScenery(view, lighting);
 }
 
 void Shadows::drawMoving(const View& view, Lighting& lighting) {
     const int size = quality().movingShadowSize;
     const Quat sun = *lighting.sunRotation;
     const Vec3 centre = snapped(view.eye + view.forward * kMovingAhead, sun, kMovingWidth / size);
-    const View fromSun = viewOver(centre, sun, kMovingWidth);
+    const View fromSun = View::parallel(
+        centre, sun, {Vec2{-kMovingWidth / 2}, Vec2{kMovingWidth / 2}}, kShadowDepth);
     casters_.clear();
     collectMeshes(casters_, fromSun, view.eye, Purpose::Shadow);
     casters_.finish(fromSun);
@@ -55,7 +50,7 @@ void Shadows::drawMoving(const View& view, Lighting& lighting) {
     gl::sizedTarget(moving_, {size, size}, gl::RenderTarget::Kind::Shadow).bind();
     glClear(GL_DEPTH_BUFFER_BIT);
     surfaces().drawDepth(casters_.solid(), fromSun);
-    lighting.movingShadow = {moving_->texture(), fromSun};
+    lighting.movingShadow = moving_->texture();
     lighting.uniforms.movingShadow = placing(view, centre, sun, kMovingWidth);
 }
 
@@ -85,8 +80,7 @@ void Shadows::drawScenery(const View& view, Lighting& lighting) {
         if (!redrawing_) shownMap_ = 1 - shownMap_;
     }
     const Map& latest = maps_[shownMap_];
-    lighting.sceneryShadow = {latest.target->texture(),
-                              viewOver(latest.centre, sun, kSceneryWidth)};
+    lighting.sceneryShadow = latest.target->texture();
     lighting.uniforms.sceneryShadow = placing(view, latest.centre, sun, kSceneryWidth);
 }
 

@@ -61,10 +61,6 @@ std::string preludeFor(unsigned features) {
     return prelude + kFrameBlock;
 }
 
-bool overlap(const Bounds& a, const Bounds& b) {
-    return glm::all(glm::lessThan(a.min, b.max)) && glm::all(glm::lessThan(b.min, a.max));
-}
-
 unsigned colorFeatures(const Draw& draw) {
     const Material& material = *draw.material;
     unsigned features = 0;
@@ -87,15 +83,12 @@ unsigned lightFeatures(const Draw& draw, const Lighting& lighting) {
     if (material.gloss > 0) features |= kGlossy;
     if (material.gloss > 0 && material.glossTexture) features |= kGlossMap;
     if (material.ripples) features |= kRipples;
-    if (draw.takesShadows && lighting.movingShadow.touches(draw.bounds)) features |= kMovingShadow;
-    if (draw.takesShadows && lighting.sceneryShadow.touches(draw.bounds))
-        features |= kSceneryShadow;
-    if (lighting.lamps.texture) features |= kLamps;
-    // None, one or all: each further count would be one more shader to compile in mid-drive.
-    const auto& lights = lighting.lightBounds;
-    if (std::ranges::any_of(lights, [&](const Bounds& lit) { return overlap(lit, draw.bounds); }))
-        features |= (lights.size() == 1 ? 1 : kMostLights) * kOneLight;
-    return features;
+    // These hold for the whole scene, however far the draw is from any shadow or light: far things
+    // cover few pixels, and every further variant is a shader to compile in mid-drive.
+    if (draw.takesShadows && lighting.movingShadow) features |= kMovingShadow;
+    if (draw.takesShadows && lighting.sceneryShadow) features |= kSceneryShadow;
+    if (lighting.lamps) features |= kLamps;
+    return features | lighting.localLights() * kOneLight;
 }
 
 void bindAt(int unit, GLuint texture) {
@@ -175,9 +168,9 @@ void Surfaces::submit(const Draw& draw, const View& view, unsigned features) {
 void Surfaces::setLighting(const Lighting& lighting) {
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, frame_);
     glBufferData(GL_UNIFORM_BUFFER, sizeof(FrameUniforms), &lighting.uniforms, GL_STREAM_DRAW);
-    bindAt(kMovingShadowUnit, lighting.movingShadow.texture);
-    bindAt(kSceneryShadowUnit, lighting.sceneryShadow.texture);
-    bindAt(kLampUnit, lighting.lamps.texture);
+    bindAt(kMovingShadowUnit, lighting.movingShadow);
+    bindAt(kSceneryShadowUnit, lighting.sceneryShadow);
+    bindAt(kLampUnit, lighting.lamps);
 }
 
 void Surfaces::draw(std::span<const Draw* const> draws, const View& view,

@@ -1,5 +1,7 @@
 #include "platform/render/draw/texture_cache.h"
 
+#include <set>
+
 #include "platform/core/parallel.h"
 #include "platform/core/service.h"
 #include "platform/render/draw/quality.h"
@@ -8,7 +10,7 @@ namespace tamrin::render {
 namespace {
 
 constexpr GLenum kTextureAnisotropy = 0x84FE;  ///< of GL_EXT_texture_filter_anisotropic
-constexpr std::size_t kPaintedAtOnce = 24;     ///< bounds the memory that waits for its upload
+constexpr std::size_t kPaintedAtOnce = 64;     ///< bounds the memory that waits for its upload
 
 Bitmap halved(const Bitmap& from) {
     Bitmap to{std::max(from.width / 2, 1), std::max(from.height / 2, 1)};
@@ -87,9 +89,10 @@ void TextureCache::bind(const TexturePtr& texture) {
 }
 
 void TextureCache::warm(std::vector<TexturePtr> textures) {
-    std::erase_if(textures, [&](const TexturePtr& texture) { return !texture || holds(texture); });
-    std::ranges::sort(textures);
-    textures.erase(std::unique(textures.begin(), textures.end()), textures.end());
+    std::set<const Texture*> met;
+    std::erase_if(textures, [&](const TexturePtr& texture) {
+        return !texture || holds(texture) || !met.insert(texture.get()).second;
+    });
     for (std::size_t first = 0; first < textures.size(); first += kPaintedAtOnce) {
         std::vector<std::vector<Bitmap>> painted(std::min(kPaintedAtOnce, textures.size() - first));
         parallelFor(painted.size(), [&](int i) { painted[i] = paintLevels(*textures[first + i]); });
