@@ -16,17 +16,27 @@ namespace tamrin {
 namespace {
 
 constexpr float kDesignFieldOfView = 38;  // degrees over the design height
+constexpr float kCarHeading = 238;
 
 class Spin : public Component {
 public:
-    explicit Spin(float rate) : rate_(rate) {}
-
     void onFrame() override {
-        object().setLocalRotation(object().localRotation() * yaw(rate_ * frameTime()));
+        constexpr float kRate = -22;  // degrees a second
+        object().setLocalRotation(object().localRotation() * yaw(kRate * frameTime()));
+    }
+};
+
+/// Swings to and fro, which keeps the car's nose and flank in view.
+class Sway : public Component {
+public:
+    void onFrame() override {
+        constexpr float kReach = 24, kPeriod = 30;  // degrees, seconds
+        time_ += frameTime();
+        object().setLocalRotation(yaw(kCarHeading + kReach * std::sin(2 * kPi * time_ / kPeriod)));
     }
 
 private:
-    float rate_;  // degrees a second
+    float time_ = 0;
 };
 
 /// Scales the view as the canvas is scaled, so that the car keeps its place among the controls.
@@ -68,9 +78,10 @@ Object& addCamera(MENU_MANAGER& menu) {
     return camera;
 }
 
-MeshRenderer& addCarOnTurntable(Object& parent, float heading, float spin) {
-    Object& stand = parent.addChild("stand", Vec3{0}, yaw(heading));
-    stand.add<Spin>(spin);
+template <class Motion>
+MeshRenderer& addCarOnTurntable(Object& parent) {
+    Object& stand = parent.addChild("stand", Vec3{0}, yaw(kCarHeading));
+    stand.add<Motion>();
     addTurntable(stand);
     return *addTamrin(stand, false).body;
 }
@@ -85,7 +96,7 @@ MeshRenderer& addLiveryPreview(Object& camera, MENU_MANAGER& menu) {
     addStudioBackdrop(backdrop);
     Object& model = studio.addChild("model", {0, -0.1f, 1.1f}, euler(-11, 0, 0));
     model.setLocalScale(Vec3{0.185f});
-    return addCarOnTurntable(model, 240, -22);
+    return addCarOnTurntable<Spin>(model);
 }
 
 void giveAssets(MENU_MANAGER& menu) {
@@ -115,7 +126,7 @@ void buildMenuScene() {
 
     Object& camera = addCamera(menu);
     addGarageRoom();
-    menu.CAR_OBJ = addCarOnTurntable(Object::create("CAR_OBJ"), 240, -5);
+    menu.CAR_OBJ = addCarOnTurntable<Sway>(Object::create("CAR_OBJ"));
 
     Object& canvas = kit::canvas("menu", kit::kPanelLayer);
     addMainWindow(canvas, menu);

@@ -5,7 +5,8 @@ namespace {
 
 using Kind = DrawList::Run::Kind;
 
-constexpr float kEdgeWidth = 1.3f;  // canvas units
+constexpr float kEdgeWidth = 1.3f;                    // canvas units
+constexpr float kIconRoom = 1.55f, kIconSize = 1.2f;  // of a leading icon, in ems
 constexpr float kShadowAlpha = 0.4f;
 constexpr int kSmallEm = 40;  // pixels; smaller text is placed to a part of a pixel
 
@@ -46,7 +47,8 @@ const TextLayout& layoutOf(Text& text, Vec2 size) {
                           text.size,
                           std::min(text.minSize, text.size),
                           size,
-                          {share(text.horizontal), 1 - share(text.vertical)}};
+                          {share(text.horizontal), 1 - share(text.vertical)},
+                          text.leadingIcon.empty() ? 0 : text.size * kIconRoom};
     if (!text.set || text.set->text != text.text || text.set->frame != frame)
         text.set =
             std::make_shared<SetText>(SetText{text.text, frame, layOutText(text.text, frame)});
@@ -114,6 +116,13 @@ void DrawList::add(const Placement& placement, Text& text, float brightness) {
                   {0, 0, 0, 0.65f * color.a});
     }
     addGlyphs(placement, layout, text.typeface, color);
+    if (text.leadingIcon.empty()) return;
+    const float side = text.size * kIconSize;
+    const Vec2 corner{layout.low.x - text.size * kIconRoom,
+                      (layout.low.y + layout.high.y - side) / 2};
+    addGlyphs(partOf(placement, {corner, corner + side}),
+              layOutText(text.leadingIcon, {Typeface::Icons, side, side, Vec2{side}}),
+              Typeface::Icons, color);
 }
 
 void DrawList::addGlyphs(const Placement& placement, const TextLayout& layout, Typeface typeface,

@@ -39,6 +39,7 @@ public:
     Align horizontal = Align::Middle;
     Align vertical = Align::Middle;  ///< Start is the top
     bool shadow = false;
+    std::string leadingIcon;  ///< optional: the name of an icon that stands just before the lines
     Color bubble = kClear;  ///< a rounded plate that hugs the lines and reaches a little past them
 
     /// The text as last set in a rectangle; kept because setting it is slow.

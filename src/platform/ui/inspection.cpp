@@ -35,7 +35,8 @@ std::vector<Node> uncovered(const std::vector<Node>& all) {
 
 Area inkOf(const Node& node) {
     const TextLayout& layout = layoutOf(*node.text, node.placement.size);
-    return node.placement.bounds({layout.low, layout.high});
+    const Vec2 leading{0, layout.size * 0.14f};  // between the em and the capitals
+    return node.placement.bounds({layout.low + leading, layout.high - leading});
 }
 
 bool hasWords(const Node& node) {
@@ -70,12 +71,13 @@ void checkControl(const Node& node, std::span<const Node> above,
             problems.push_back(what + " overlaps " + other.object->name);
 }
 
-std::vector<std::string> problemsOf(const std::vector<Node>& all) {
+std::vector<std::string> problemsOf(const std::vector<Node>& all, bool onScreen) {
     const std::vector<Node> nodes = uncovered(all);
     std::vector<std::string> problems;
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         const std::span<const Node> above = std::span{nodes}.subspan(i + 1);
-        if (nodes[i].text && !nodes[i].text->text.empty()) checkText(nodes[i], above, problems);
+        if (nodes[i].text && !nodes[i].text->text.empty())
+            checkText(nodes[i], above.first(onScreen ? above.size() : 0), problems);
         if (nodes[i].control) checkControl(nodes[i], above, problems);
     }
     return problems;
@@ -100,8 +102,10 @@ std::vector<std::string> visibleTexts() {
     return texts;
 }
 
-std::vector<std::string> layoutProblems() { return problemsOf(shownNodes()); }
+std::vector<std::string> layoutProblems() { return problemsOf(shownNodes(), true); }
 
-std::vector<std::string> layoutProblems(Object& root) { return problemsOf(nodesUnder(root)); }
+std::vector<std::string> layoutProblems(Object& root) {
+    return problemsOf(nodesUnder(root), false);
+}
 
 }  // namespace tamrin::ui

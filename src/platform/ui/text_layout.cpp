@@ -74,7 +74,8 @@ bool fits(Vec2 extent, Vec2 box) {
 
 }  // namespace
 
-TextLayout layOutText(std::string_view text, const TextFrame& frame) {
+TextLayout layOutText(std::string_view text, TextFrame frame) {
+    frame.box.x -= frame.indent;
     const std::vector<Paragraph> paragraphs = shapeParagraphs(text, frame.font);
     const float smallest = std::max(frame.minSize, 1.f);
     float size = frame.size;
@@ -88,7 +89,7 @@ TextLayout layOutText(std::string_view text, const TextFrame& frame) {
     const Vec2 extent = extentOf(lines, size);
     TextLayout layout;
     layout.size = size;
-    layout.low = (frame.box - extent) * frame.align;
+    layout.low = Vec2{frame.indent, 0} + (frame.box - extent) * frame.align;
     layout.high = layout.low + extent;
     layout.lines = int(lines.size());
     layout.overflows = !text.empty() && !fits(extent, frame.box);
@@ -96,7 +97,7 @@ TextLayout layOutText(std::string_view text, const TextFrame& frame) {
     const float baselineDrop = frame.font == Typeface::Icons ? 1.f : (1 + kCapHeight) / 2;
     Vec2 pen(0, layout.high.y - baselineDrop * size);
     for (const Line& line : lines) {
-        pen.x = (frame.box.x - line.width * size) * frame.align.x;
+        pen.x = frame.indent + (frame.box.x - line.width * size) * frame.align.x;
         for (const ShapedGlyph& glyph : line.glyphs) {
             if (!glyph.blank) layout.glyphs.push_back({glyph.index, pen});
             pen.x += glyph.advance * size;

@@ -17,6 +17,8 @@ struct TextFrame {
     Vec2 box{0};
     Vec2 align{0.5f};  ///< 0 left or bottom, 1 right or top.
 
+    float indent = 0;  ///< kept free at the left of the lines
+
     bool operator==(const TextFrame&) const = default;
 };
 
@@ -34,6 +36,6 @@ struct TextLayout {
 };
 
 /// Breaks `text` into lines at newlines, blanks and hyphens, at the largest size that fits the box.
-TextLayout layOutText(std::string_view text, const TextFrame& frame);
+TextLayout layOutText(std::string_view text, TextFrame frame);
 
 }  // namespace tamrin::ui

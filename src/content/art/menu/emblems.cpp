@@ -12,9 +12,9 @@ TexturePtr sprite(int width, int height, std::function<void(Painter&)> paint) {
     return makeTexture([=] { return paintBitmap(width, height, paint); }, Wrap::Clamp);
 }
 
-void paintLogo(Painter& p) {
-    const Path word = Path::text("TAMRIN", {440, 92},
-                                 {.size = 205, .face = Typeface::BlackItalic, .maxWidth = 820});
+void paintLogo(Painter& p, const char* name, const char* strap) {
+    const Path word =
+        Path::text(name, {440, 92}, {.size = 205, .face = Typeface::BlackItalic, .maxWidth = 820});
     p.stroke(Path{}.add(word, {4, 7}), kBlack.withAlpha(0.45f), 16);
     p.stroke(word, rgb(0x10141c), 12);
     p.fill(word,
@@ -27,8 +27,8 @@ void paintLogo(Painter& p) {
     for (int i = 0; i < 4; ++i)
         slanted(22 + i * 44.f, 34 + i * 50.f, kAmber.withAlpha(0.4f + i * 0.2f));
     slanted(200, 830, kAmber);
-    p.text("CAR SIMULATOR", {520, 214},
-           {.size = 43, .face = Typeface::BlackItalic, .spacing = 0.3f}, rgb(0x1c1405));
+    p.text(strap, {520, 214}, {.size = 43, .face = Typeface::BlackItalic, .spacing = 0.3f},
+           rgb(0x1c1405));
 }
 
 void paintMedal(Painter& p, int place) {
@@ -61,9 +61,11 @@ void paintEnglishFlag(Painter& p) {
 
 }  // namespace
 
-TexturePtr logoPicture() {
-    static const TexturePtr picture = sprite(900, 250, paintLogo);
-    return picture;
+TexturePtr logoPicture(LanguageCode language) {
+    static const std::array pictures{
+        sprite(900, 250, [](Painter& p) { paintLogo(p, "TAMRIN", "CAR SIMULATOR"); }),
+        sprite(900, 250, [](Painter& p) { paintLogo(p, "ТАМРИН", "АВТОСИМУЛЯТОР"); })};
+    return pictures[language];
 }
 
 TexturePtr englishFlag() {

@@ -2,13 +2,14 @@
 
 // The menu's small pictures.
 
+#include "data/blackboard.h"
 #include "platform/render/texture.h"
 
 namespace tamrin {
 
 inline constexpr float kLogoAspect = 3.6f;
 
-TexturePtr logoPicture();
+TexturePtr logoPicture(LanguageCode language);
 TexturePtr englishFlag();
 TexturePtr russianFlag();
 /// For places 1 to 3; 0 is the white outline of a medal yet to be won.

@@ -142,7 +142,7 @@ void paintNightLights(Painter& p, const Windows& windows) {
         p.glow(kCarAt + Vec2{side, -16} * kCarScale, 9, rgb(0xff3b30, 0.85f));
 }
 
-void paintLandscape(Painter& p, int map, WeatherCode weather) {
+Windows paintView(Painter& p, int map, WeatherCode weather) {
     constexpr std::array kLands{summerTown, backCountry, winterRegion};
     const Air& air = kAirs[weather - kSunny];
     paintSky(p, weather);
@@ -153,6 +153,33 @@ void paintLandscape(Painter& p, int map, WeatherCode weather) {
     for (const Vec2 window : windows) land.rect(window, {3, 3.5f}, rgb(0x4a6a8a));
     land.mixing(Mixing::Tint).fill(air.tint);
     p.image(land.bitmap(), {0, 0}, {kWidth, kHeight});
+    return windows;
+}
+
+void paintDusk(Painter& p) {
+    p.fill(Brush::linear(
+        {0, 0}, {0, 125},
+        {{0, rgb(0x101a3c)}, {0.55f, rgb(0x4a3a78)}, {0.82f, rgb(0xd8687a)}, {1, rgb(0xffb85c)}}));
+    Random random{8};
+    for (int i = 0; i < 70; ++i)
+        p.circle({random.real(0, kWidth), random.real(0, 60)}, random.real(0.1f, 0.4f),
+                 kWhite.withAlpha(0.7f));
+    p.glow({226, 108}, 60, rgb(0xffd27a, 0.7f)).circle({226, 108}, 15, rgb(0xffe9b8));
+    hills(p, 112, 9, rgb(0x5a4078), 11);
+    hills(p, 124, 5, rgb(0x342a5a), 5);
+    for (float x = 0; x < kWidth; x += random.real(5, 13))
+        spruce(p, {x, 142}, random.real(11, 19) + std::abs(x - 170) * 0.17f, rgb(0x171a38));
+    p.rect({0, 140}, {kWidth, 60}, Brush::linear({0, 140}, {0, 200}, rgb(0x1c2138), rgb(0x090c16)));
+    p.dashed(Path::polyline({{0, 151}, {kWidth, 151}}), rgb(0xffb21f, 0.8f), 0.9f, 12, 9);
+    p.polygon({{186, 135}, {290, 128}, {290, 148}, {186, 138}},
+              Brush::linear({186, 0}, {290, 0}, rgb(0xfff2c4, 0.6f), rgb(0xfff2c4, 0)));
+    p.ellipse({152, 148}, {40, 1.6f}, kBlack.withAlpha(0.5f));
+    carFromSide(p, {152, 148}, 0, 0.7f, rgb(0xffb21f));
+}
+
+void paintLandscape(Painter& p, int map, WeatherCode weather) {
+    const Air& air = kAirs[weather - kSunny];
+    const Windows windows = paintView(p, map, weather);
 
     if (weather == kFog)
         p.fill(Brush::linear({0, 40}, {0, 190},
@@ -165,6 +192,19 @@ void paintLandscape(Painter& p, int map, WeatherCode weather) {
 }
 
 }  // namespace
+
+TexturePtr mapPicture(int map) {
+    static std::array<TexturePtr, 3> pictures;
+    TexturePtr& picture = pictures.at(map);
+    if (!picture)
+        picture = illustration(kPixelsWide, [map](Painter& p) { paintView(p, map, kSunny); });
+    return picture;
+}
+
+TexturePtr loadingPicture() {
+    static const TexturePtr picture = illustration(1440, paintDusk);
+    return picture;
+}
 
 TexturePtr landscapePicture(int map, WeatherCode weather) {
     static std::array<std::array<TexturePtr, 4>, 3> pictures;

@@ -12,6 +12,9 @@ inline constexpr float kLandscapeAspect = 1.6f;
 inline constexpr float kModePictureAspect = 1.6f;
 
 TexturePtr landscapePicture(int map, WeatherCode weather);
+/// A sunny day with an empty road.
+TexturePtr mapPicture(int map);
+TexturePtr loadingPicture();
 TexturePtr modePicture(Mode mode);
 TexturePtr garagePicture();
 TexturePtr truckPicture();

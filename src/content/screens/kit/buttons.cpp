@@ -76,13 +76,9 @@ Button& blankButton(Object& parent, Slot slot, Action action, Tone tone) {
 
 Button& button(Object& parent, Slot slot, Choice choice) {
     Button& made = blankButton(parent, slot, std::move(choice.action), choice.tone);
-    const Color ink = faceOf(choice.tone).ink;
-    Slot rest = Slot{}.inset(10, 4);
-    if (!choice.icon.empty()) {
-        icon(made.object(), rest.cutLeft(32, 12).moved({6, 0}), std::move(choice.icon), ink);
-        rest.cutRight(12, 0);
-    }
-    caption(made.object(), rest, std::move(choice.words), {Typeface::Bold, 25, ink});
+    caption(made.object(), Slot{}.inset(10, 4), std::move(choice.words),
+            {Typeface::Bold, 25, faceOf(choice.tone).ink})
+        .leadingIcon = std::move(choice.icon);
     return made;
 }
 

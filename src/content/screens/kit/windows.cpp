@@ -1,3 +1,4 @@
+#include "content/art/menu/pictures.h"
 #include "content/screens/kit/kit.h"
 #include "menu/tips.h"
 #include "platform/scene/scene.h"
@@ -123,21 +124,13 @@ Object& phoneMessage(Object& parent, std::string name, Sender sender, Words mess
 Object& loadingPanel(std::string name) {
     Object& root = canvas(std::move(name), kLoadingLayer);
     root.setActive(false);
-    Image& backdrop = plate(root, {}, rgb(0x1d2740), 0);
-    backdrop.endTint = kWhite.shaded(0.35f);
+    Image& backdrop = picture(root, {}, loadingPicture());
+    backdrop.spriteAspect = kLandscapeAspect;
     backdrop.blocksTouches = true;
+    caption(root, at(kCentre, {860, 80}, {0, 200}), {"LOADING…", "ЗАГРУЗКА…"},
+            kTitle.sized(64).shadowed());
 
-    Slot rest = at(kCentre, {860, 470});
-    icon(root, rest.cutTop(130, 0), "directions_car", kAccent);
-    const Slot road = rest.cutTop(6, 26).inset(250, 0);
-    constexpr int kDashes = 7;
-    for (int i = 0; i < kDashes; ++i) {
-        const float fade = 1 - std::abs(i - kDashes / 2) * 0.27f;
-        plate(root, road.column(i, kDashes), kAccent.withAlpha(fade));
-    }
-    caption(root, rest.cutTop(64, 80), {"LOADING…", "ЗАГРУЗКА…"}, kTitle.sized(54));
-
-    Image& card = plate(root, rest, kWell, 20);
+    Image& card = plate(root, at(kBottom, {900, 116}, {0, 36}), kPanel, 20);
     card.edge = kWhite.withAlpha(0.1f);
     Slot inside = Slot{}.inset(28, 16);
     badge(card.object(), inside.cutLeft(68, 24).at(kCentre, {68, 68}), "lightbulb");

@@ -1,6 +1,7 @@
 // More, the books, sharing, quitting and the house adverts.
 
 #include "content/art/menu/pictures.h"
+#include "content/collectibles/book_pages.h"
 #include "content/screens/menu/menu_screens.h"
 #include "menu/language.h"
 #include "services/social.h"
@@ -101,6 +102,7 @@ void addExtraWindows(Object& canvas, MENU_MANAGER& menu) {
     const Window books = page(canvas, {{"Books", "Книги"}, "menu_book"}, {1086, 688},
                               handlerOf(menu, "_CLOSE_BOOKS"));
     menu.BOOKS_ = books.root;
+    addBookViewer(books.body);
 
     menu.MORE_GAME_WIN =
         dialog(canvas, "MORE_GAME_WIN", {{"More games", "Другие игры"}, "sports_esports"},

@@ -1,6 +1,7 @@
 #include "content/art/menu/emblems.h"
 #include "content/art/menu/pictures.h"
 #include "content/screens/menu/menu_screens.h"
+#include "missions/books.h"
 #include "services/social.h"
 
 namespace tamrin {
@@ -18,7 +19,7 @@ void addMapTiles(Object& window, Slot slot, MENU_MANAGER& menu) {
             blankButton(window, slot.row(map, 3, 10), handlerOf(menu, name.c_str()), Tone::Glass)
                 .object();
         menu.mapTiles[map] = tile.get<Image>();
-        addCardPicture(tile, landscapePicture(map, kSunny), kLandscapeAspect, 4);
+        addCardPicture(tile, mapPicture(map), kLandscapeAspect, 4);
         Slot foot = Slot{}.inset(16, 9).cutBottom(30);
         storyTexts[map] = &label(tile, foot.cutRight(125, 4), {}, kHudText.sized(18).right());
         caption(tile, foot, mapName(map), kHudText.sized(26).left());
@@ -27,6 +28,10 @@ void addMapTiles(Object& window, Slot slot, MENU_MANAGER& menu) {
     }
     // The counts are written when their holder is shown, and must follow the language button.
     Object& holder = box(window, {}, "story progress");
+    CHECK_MISSIONS& story = holder.add<CHECK_MISSIONS>();
+    story.MAP1_TXT = storyTexts[kSummerMap];
+    story.MAP2_TXT = storyTexts[kSecondMap];
+    story.MAP3_TXT = storyTexts[kWinterMap];
     showWhile(holder, [seen = -1]() mutable {
         const int language = shared.MENU_MANAGER.LANGUNAGE;
         return std::exchange(seen, language) == language;
@@ -114,12 +119,13 @@ void addMainWindow(Object& canvas, MENU_MANAGER& menu) {
     Image& shade = plate(window, Slot{}.cutLeft(520), rgb(0x070a12, 0.72f), 0);
     shade.endTint = kWhite.withAlpha(0);
     shade.tintsRight = true;
+    plate(window, Slot{}.cutTop(130), rgb(0x070a12, 0.7f), 0).endTint = kWhite.withAlpha(0);
     menu.REKLAMA = box(window, {}, "REKLAMA");
 
     Slot rest = Slot{}.inset(24, 22);
     addModeCards(window, rest.cutBottom(116, 16), menu);
     Slot column = rest.cutLeft(360);
-    picture(window, column.cutTop(360 / kLogoAspect, 10), logoPicture());
+    addLogo(window, column.cutTop(360 / kLogoAspect, 10));
     Button& start = button(window, column.cutBottom(76, 12),
                            {handlerOf(menu, "START_FREE_RIDE"),
                             {"FREE RIDE", "СВОБОДНАЯ ЕЗДА"},

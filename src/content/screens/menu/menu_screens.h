@@ -38,6 +38,7 @@ Button& tileButton(Object& parent, kit::Slot slot, kit::Action action, const cha
                    Words words);
 /// A picture that fills a button but for a frame, with a dark foot for a caption.
 void addCardPicture(Object& card, TexturePtr picture, float aspect, float frame);
+void addLogo(Object& parent, kit::Slot slot);
 /// A flag and the language's name, which switch the language.
 void addLanguageButton(Object& parent, kit::Slot slot, MENU_MANAGER& menu, kit::Tone tone);
 /// Shows the object only while the condition holds.

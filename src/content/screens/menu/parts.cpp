@@ -79,6 +79,13 @@ void addCardPicture(Object& card, TexturePtr sprite, float aspect, float frame) 
     foot.sprite = footShade();
 }
 
+void addLogo(Object& parent, Slot slot) {
+    for (const LanguageCode language : {kEnglish, kRussian})
+        showWhile(picture(parent, slot, logoPicture(language)).object(), [language] {
+            return (shared.MENU_MANAGER.LANGUNAGE == kRussian) == (language == kRussian);
+        });
+}
+
 void addLanguageButton(Object& parent, Slot slot, MENU_MANAGER& menu, Tone tone) {
     Object& face = blankButton(parent, slot, handlerOf(menu, "CHANGE_LANGUAGE"), tone).object();
     if (tone == Tone::Glass) face.get<Image>()->cornerRadius = 100;

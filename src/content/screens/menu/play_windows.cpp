@@ -123,7 +123,7 @@ void addModeWindow(Object& canvas, MENU_MANAGER& menu, Mode mode) {
         page(canvas, {look.name, look.icon}, {1080, 620}, handlerOf(menu, handlers.close));
     Slot rest;
     Slot side = rest.cutLeft(280, 22);
-    picture(made.body, side.cutTop(210, 18), modePicture(mode), 16).spriteAspect =
+    picture(made.body, side.cutTop(250, 18), modePicture(mode), 16).spriteAspect =
         kModePictureAspect;
     if (mode == Mode::Drift)
         button(made.body, side.cutBottom(kButtonHeight),
@@ -131,7 +131,7 @@ void addModeWindow(Object& canvas, MENU_MANAGER& menu, Mode mode) {
                 {"Free drift", "Свободный дрифт"},
                 Tone::Main,
                 "all_inclusive"});
-    caption(made.body, side, look.aim, kBody.sized(23).left().top().in(kDimInk));
+    caption(made.body, side, look.aim, kBody.sized(25).left().top().in(kDimInk));
     addLadder(made.body, rest, menu, mode);
 
     MENU_MANAGER::ModeMenu& wires = menu.modes[static_cast<int>(mode)];

@@ -53,7 +53,7 @@ public:
         Slot slot = take(rows);
         plate(body(), slot, kWell);
         const Slot controls = slot.cutRight(kChoicesWidth).inset(3);
-        iconSlot_ = slot.cutLeft(64, 0).at(kCentre, {32, 32});
+        iconSlot_ = slot.cutLeft(70, 0).at(kCentre, {32, 32});
         if (iconName) icon(body(), iconSlot_, iconName, kAccent);
         caption(body(), slot, std::move(name), kLabel.left());
         return controls;
@@ -156,7 +156,7 @@ void addControlPages(Object& canvas, MENU_MANAGER& menu) {
     menu.CONTROL_OPTIONS = page.root();
     page.setting("touch_app", {"Steer with", "Тип управления"},
                  {{"SET_CONTROL_1", {"Arrows", "Стрелки"}, "code"},
-                  {"SET_CONTROL_2", {"Wheel", "Руль"}, "trip_origin"},
+                  {"SET_CONTROL_2", {"Wheel", "Руль"}, "donut_small"},
                   {"SET_CONTROL_3", {"Tilt", "Наклон"}, "screen_rotation"}},
                  1.7f);
     page.setting(

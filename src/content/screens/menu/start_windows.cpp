@@ -28,7 +28,7 @@ void addSplash(Object& canvas, MENU_MANAGER& menu) {
     Image& shade = plate(root, Slot{}.share({0, 0}, {0.7f, 1}), rgb(0x070a12, 0.85f), 0);
     shade.endTint = kWhite.withAlpha(0);
     shade.tintsRight = true;
-    picture(root, at(kTopLeft, Vec2{560, 560 / kLogoAspect}, {44, 50}), logoPicture());
+    addLogo(root, at(kTopLeft, Vec2{560, 560 / kLogoAspect}, {44, 50}));
 
     const Slot line = at(kBottom, {620, 64}, {0, 40});
     menu.WELCO_TEXT = caption(root, line, {"Warming up…", "Прогреваем мотор…"}, kHudText).object();
