@@ -3,6 +3,7 @@
 #include "content/cars/hud_pictures.h"
 #include "content/screens/kit/kit.h"
 #include "content/sound/sounds.h"
+#include "data/keys.h"
 #include "vehicle/accessories.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/controls.h"
@@ -88,7 +89,9 @@ Button& addShifter(Object& hud, Slot slot, Action shift, Key key) {
 }
 
 void addSignals(Object& hud, const HudLinks& links) {
-    Object& row = box(hud, leftHand({196, 58}, {40, 256}), "signals");
+    const bool overWheel =
+        keys::CONTROL.get() == CarTouchControls::kWheel && sceneIndex() != kDragScene;
+    Object& row = box(hud, leftHand({196, 58}, {44, overWheel ? 250 : 150}), "signals");
     addSound(row, Sound::indicator, 0.6f);
     auto& signals = row.add<INDICATORS>();
     const auto add = [&](int side, Action action) -> Image& {

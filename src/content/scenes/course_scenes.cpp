@@ -14,12 +14,10 @@
 namespace tamrin {
 namespace {
 
-constexpr float kPolePosition = RaceCourse::kStart - 4;
-
 void buildLevel(Object& layout, Mode mode, int level, Object& marker, checkpoint_control& counter) {
     const RaceCourse course = courseOf(mode, level);
-    marker.setPose(course.beside(kPolePosition, course.playerLane()),
-                   course.rotationAt(kPolePosition));
+    marker.setPose(course.beside(RaceCourse::kPole, course.playerLane()),
+                   course.rotationAt(RaceCourse::kPole));
     counter.ALL_CHECKOINTS = static_cast<int>(course.gates.size());
     dressCourse(layout, course);
     addGates(layout, course);

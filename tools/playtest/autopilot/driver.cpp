@@ -42,7 +42,7 @@ void Driver::begin(Leg leg) {
 }
 
 void Driver::planSpeeds() {
-    Pace pace = leg_.pace;
+    Pace pace{leg_.pace.cornering * leg_.grip, leg_.pace.braking * leg_.grip};
     if (leg_.reverse) pace.braking = std::min(pace.braking, kHandbraking);
     bendSpeeds_ = bendSpeeds(line_, pace);
     brakeInTime(bendSpeeds_, pace);
@@ -52,7 +52,7 @@ void Driver::planSpeeds() {
             cappedSpeeds_[i] =
                 std::min(cappedSpeeds_[i],
                          leg_.capKmh(static_cast<float>(i) * kPlanSpacing) / kKmhPerMetreASecond);
-    brakeInTime(cappedSpeeds_, {0, pace.braking * 0.6f});
+    brakeInTime(cappedSpeeds_, {0, std::min(pace.braking, leg_.pace.braking * 0.6f)});
 }
 
 void Driver::locate() {
@@ -86,7 +86,7 @@ float Driver::wantedCurvature() const {
 float Driver::wantedSpeed() const {
     const float ahead = progress_ + std::max(speed_, 0.0f) * 2 * kReaction;
     const float bends = std::min(planned(bendSpeeds_, ahead), planned(bendSpeeds_, progress_));
-    float wanted = std::min({bends * std::sqrt(grip_), planned(cappedSpeeds_, ahead),
+    float wanted = std::min({bends * std::sqrt(grip_ / leg_.grip), planned(cappedSpeeds_, ahead),
                              planned(cappedSpeeds_, progress_)});
     const float lost = std::max(std::abs(headingError_) - 0.12f, 0.0f);
     wanted = std::min(wanted, kTurningRound + 1.2f / (lost * lost + 1e-3f));

@@ -12,8 +12,8 @@ namespace {
 
 /// The share of the gold time that a flawless drive takes, tier by tier.
 constexpr float kGoldShares[] = {0.79f, 0.84f, 0.89f};
-constexpr Performance kOnAsphalt{kRacingPace, 110, 3.3f, 0.085f};
-constexpr Performance kOnDirt{kRacingPace, 110, 3.1f, 0.085f};
+constexpr Performance kOnAsphalt{kRacingPace, 110, 3.05f, 0.076f};
+constexpr Performance kOnDirt{kRacingPace, 110, 2.75f, 0.068f};
 
 constexpr float kShortestFirstRoad = 125;  // m, so that the field spreads out before a junction
 constexpr float kSharpestTurn = 112;       // degrees
@@ -183,7 +183,7 @@ RaceCourse courseOf(Mode mode, int level) {
     RaceCourse course{.plan = mode == Mode::Rally ? &rallyPlan() : &racingPlan(), .level = level};
     const float seconds = static_cast<float>(placeLimits(mode, level).first) *
                           kGoldShares[(level - 1) / kLevelsPerTier];
-    const float highestMeanSpeed = mode == Mode::Rally ? 19.0f : 27.0f;  // m/s
+    const float highestMeanSpeed = mode == Mode::Rally ? 21.0f : 27.0f;  // m/s
     course.route =
         chooseRoute(*course.plan, level, seconds * highestMeanSpeed + 2 * RaceCourse::kRunOut);
     trace(course);

@@ -80,8 +80,8 @@ std::vector<float> timeDrive(const RaceCourse& course, const DrivingLine& line,
 
     std::vector<float> times(limits.size());
     float speed = 0;
-    for (auto i = static_cast<std::size_t>(RaceCourse::kStart / kPlanSpacing) - 3;
-         i < limits.size(); ++i) {
+    for (auto i = static_cast<std::size_t>(RaceCourse::kPole / kPlanSpacing); i < limits.size();
+         ++i) {
         const float distance = static_cast<float>(i) * kPlanSpacing;
         const Vec3 here = line.at(distance);
         const float slope = (line.at(distance + kPlanSpacing).y - here.y) / kPlanSpacing;

@@ -21,7 +21,8 @@ struct Closure {
 
 /// Distances are metres along `centre`.
 struct RaceCourse {
-    static constexpr float kStart = 30;    ///< the start line; the grid is behind it
+    static constexpr float kStart = 42;    ///< the start line; the grid is behind it
+    static constexpr float kPole = 29;     ///< the front row
     static constexpr float kLane = 2;      ///< from the centre line to a place on the grid
     static constexpr float kRunOut = 130;  ///< beyond the finish, at least
 
@@ -61,7 +62,7 @@ struct Performance {
     float pull, fade;
 };
 
-/// The seconds from the start line to each metre of a line along the course.
+/// The seconds from the front row to each metre of a line along the course.
 std::vector<float> timeDrive(const RaceCourse& course, const DrivingLine& line,
                              const Performance& car);
 

@@ -8,20 +8,21 @@ namespace tamrin {
 namespace {
 
 struct GridPlace {
-    float behind;  ///< m from the start line
-    float lane;
+    float behind;  ///< m from the front row
+
     float speedShare;  ///< of the best rival's
 };
 
-/// The quickest is in front, so that none has to overtake.
-constexpr GridPlace kGrid[] = {
-    {4, -RaceCourse::kLane, 1}, {12, RaceCourse::kLane, 0.94f}, {19, -RaceCourse::kLane, 0.88f}};
+/// In the lane beside the player's, the quickest in front, so that none has to overtake.
+constexpr GridPlace kGrid[] = {{-2, 1}, {5, 0.94f}, {12, 0.88f}};
 
-constexpr float kTorque = 1650;
-constexpr Pace kRivalPace{5.5f, 6};
+constexpr float kTorque = 1800;
+constexpr Pace kRivalPace{6.3f, 6.5f};
+/// A driver stays well under a brake zone's speed, so the zone asks for more than the bend allows.
+constexpr float kZoneAllowance = 1.12f;
 constexpr float kWaypointSpacing = 4;  // m
 /// The drivers ease off below their limit, and settle at about this share of it.
-constexpr float kCruisingShare = 0.95f;
+constexpr float kCruisingShare = 0.93f;
 
 /// The cruising speed that gets a rival round in that time.
 float cruiseKmh(const RaceCourse& course, float seconds) {
@@ -50,16 +51,17 @@ void addBrakeZones(Object& parent, const RaceCourse& course, float cruise) {
         const Vec3 entry = course.centre.at(from), exit = course.centre.at(apex);
         const float bulge =
             glm::distance(course.centre.at((from + apex) / 2), (entry + exit) / 2.0f);
-        zones.emplace_back(addBrakeZone(
-            parent, (entry + exit) / 2.0f, headingOf(planOf(exit - entry)),
-            {2 * bulge + 14, 14, glm::distance(entry, exit)}, speed * kKmhPerMetreASecond));
+        zones.emplace_back(addBrakeZone(parent, (entry + exit) / 2.0f,
+                                        headingOf(planOf(exit - entry)),
+                                        {2 * bulge + 14, 14, glm::distance(entry, exit)},
+                                        speed * kKmhPerMetreASecond * kZoneAllowance));
         freeFrom = apex + kLeastGap;
     }
 }
 
 /// From the grid to a place of the rival's own in the run-out.
 std::vector<Vec3> waypointsFor(const RaceCourse& course, const GridPlace& place) {
-    const DrivingLine line = course.lineFrom(place.lane, 0);
+    const DrivingLine line = course.lineFrom(-RaceCourse::kLane, 0);
     std::vector<Vec3> points;
     for (float at = RaceCourse::kStart;
          at < course.finish + RaceCourse::kRunOut / 2 - 2 * place.behind; at += kWaypointSpacing)
@@ -74,9 +76,9 @@ void addOpponents(Object& parent, const RaceCourse& course, float bestSeconds) {
     addBrakeZones(parent.addChild("Brake zones"), course, kmh / kKmhPerMetreASecond);
     int look = course.level * static_cast<int>(std::size(kGrid));
     for (const GridPlace& place : kGrid) {
-        const float at = RaceCourse::kStart - place.behind;
+        const float at = RaceCourse::kPole - place.behind;
         Object& car =
-            parent.addChild("Rival", course.beside(at, place.lane), course.rotationAt(at));
+            parent.addChild("Rival", course.beside(at, -RaceCourse::kLane), course.rotationAt(at));
         // Later tiers bring out the team colours.
         const TexturePtr skin = course.level > kLevelsPerTier
                                     ? carLivery(1 + ++look % 17)

@@ -58,7 +58,7 @@ private:
         const int bends = going == Twisty ? 3 : 2;
         float side = random_.oneIn(2) ? 1.0f : -1.0f;
         for (int bend = 1; bend <= bends; ++bend, side = -side) {
-            const float reach = going == Wet ? 6 : random_.real(13, 27);
+            const float reach = going == Wet ? 6 : random_.real(21, 48) / static_cast<float>(bends);
             points.emplace_back(
                 at(0.12f + 0.76f * static_cast<float>(bend) / static_cast<float>(bends + 1),
                    side * reach));

@@ -1,0 +1,94 @@
+// Pictures of the camera views and the controls, and of the courses from the driver's seat.
+
+#include "content/levels/courses/course.h"
+#include "data/keys.h"
+#include "platform/scene/scene.h"
+#include "playtest/autopilot/levels.h"
+#include "vehicle/camera_manager.h"
+
+namespace tamrin {
+namespace {
+
+constexpr const char* kViewNames[] = {"chase", "orbit", "bonnet", "in_car", "trackside"};
+
+void setOff(Workbench& bench) {
+    bench.tapWhenReachable("CLOSE_SMS");
+    bench.runUntil([] { return shared.GAME_MANAGER.start__race_timer > kGoTime; }, 600);
+}
+
+/// Smoke and spray move only in frames that are drawn.
+void drawFrames(Workbench& bench, int count) {
+    for (int i = 0; i < count; ++i) {
+        bench.frames(2);
+        bench.engine().draw();
+    }
+}
+
+void showViews(const WorkbenchOptions& options, const TakeShot& shot) {
+    for (const Mode mode : {Mode::Racing, Mode::Parking, Mode::Drift}) {
+        Workbench bench{options};
+        jumpToLevel(bench, mode, 3);
+        setOff(bench);
+        const VHCCamManager& views = *find<VHCCamManager>();
+        do {
+            bench.frames(30);
+            shot(bench, fmt::format("view_{}_{}", ladderOf(mode).name,
+                                    kViewNames[views.cameraChangeCount]));
+            bench.tap("ChangeCamera");
+            bench.frames(1);
+        } while (views.cameraChangeCount != VHCCamManager::kChase);
+    }
+    for (const auto& [control, name] : {std::pair{1, "wheel"}, {2, "tilt"}}) {
+        Workbench bench{options};
+        jumpToLevel(bench, Mode::Racing, 1, kRussian);
+        keys::CONTROL.set(control);
+        keys::GEAR.set(1);
+        keys::ZADANIE[6].set(1);
+        loadScene(kRacingScene);
+        bench.frames(2);
+        setOff(bench);
+        bench.hold("gas");
+        bench.frames(200);
+        shot(bench, fmt::format("controls_{}", name));
+    }
+}
+
+void showCourse(const WorkbenchOptions& options, const TakeShot& shot, Mode mode, int level,
+                WeatherCode weather) {
+    Workbench bench{options};
+    jumpToLevel(bench, mode, level);
+    shared.MENU_MANAGER.WEATHER = weather;
+    loadScene(ladderOf(mode).scene);
+    bench.frames(2);
+    setOff(bench);
+
+    const RaceCourse course = courseOf(mode, level);
+    std::vector<std::pair<float, const char*>> sights{{RaceCourse::kPole, "start"},
+                                                      {course.gates[2] - 45, "gate"},
+                                                      {course.junctions[1] - 28, "junction"},
+                                                      {course.finish - 40, "finish"}};
+    std::ranges::sort(sights);
+    auto next = sights.begin();
+    const LevelWatch watch = [&] {
+        takeLevelUp(bench);
+        if (glm::distance(bench.car().position(), course.centre.at(next->first)) > 8) return false;
+        drawFrames(bench, 6);
+        shot(bench, fmt::format("{}_{:02}_{}", ladderOf(mode).name, level, next->second));
+        return ++next == sights.end();
+    };
+    (mode == Mode::Racing ? pilotRacing : pilotRally)(bench, level, watch);
+}
+
+void showCourses(const WorkbenchOptions& options, const TakeShot& shot) {
+    showCourse(options, shot, Mode::Racing, 3, kSunny);
+    showCourse(options, shot, Mode::Racing, 22, kSunny);
+    showCourse(options, shot, Mode::Racing, 32, kNight);
+    showCourse(options, shot, Mode::Rally, 2, kSunny);
+    showCourse(options, shot, Mode::Rally, 29, kRain);
+}
+
+const GallerySet kViews{"views", showViews};
+const GallerySet kCourses{"courses", showCourses};
+
+}  // namespace
+}  // namespace tamrin
