@@ -2,7 +2,6 @@
 
 #include "content/art/scenery/beacons.h"
 #include "content/collectibles/book_pages.h"
-#include "content/collectibles/hideouts.h"
 #include "content/collectibles/pictures.h"
 #include "content/sound/sounds.h"
 #include "missions/books.h"
@@ -19,22 +18,22 @@ constexpr float kPickupRadius = 1.8f;  // metres
 
 Object& addPickup(Object& parent, const std::string& name, const Hideout& hideout, Scenery model,
                   Color light) {
-    Object& pickup = parent.addChild(name + " " + std::to_string(hideout.id), hideout.spot);
+    Object& pickup = parent.addChild(name, hideout.spot);
     pickup.add<SphereCollider>(kPickupRadius, kUp).setTrigger(true);
     addHoveringModel(pickup, model, light);
     return pickup;
 }
 
-void addBook(Object& parent, Object& panels, const Hideout& hideout) {
+void addBook(Object& parent, Object& panels, const Hideout& hideout, int id) {
     Object& pickup = addPickup(parent, "book", hideout, Scenery::Book, rgb(0xffc838));
     auto& book = pickup.add<BOOK>();
-    const std::string number = std::to_string(hideout.id);
+    const std::string number = std::to_string(id);
     const Window page = window(
         panels, "book page " + number,
         {{"The Tamrin Story: book " + number, "История «Тамрина»: книга " + number}, "menu_book"},
         {1060, 670}, {{ACTION(book, CLOSE_BOOK), {"Drive on", "Ехать дальше"}, Tone::Main}});
-    fillBookPage(page.body, hideout.id);
-    book.ID = hideout.id;
+    fillBookPage(page.body, id);
+    book.ID = id;
     book.SND = clip(Sound::book);
     book.BOOK_JJ = pickup;
     book.BOOK_OBJ = page.root;
@@ -69,14 +68,19 @@ void addPuzzleScreen(PlayScene& scene) {
 
 }  // namespace
 
+int firstBookOf(MapCode map) {
+    constexpr int kFirstBooks[] = {1, 11, 19};
+    return kFirstBooks[map];
+}
+
 void addCollectibles(Object& parent, PlayScene& scene, const MapPlan& plan, MapCode map) {
     addPuzzleScreen(scene);
-    for (const Hideout& hideout : bookHideouts(plan, map)) addBook(parent, scene.panels, hideout);
-    if (map != kWinterMap) return;
-    for (const Hideout& hideout : puzzleHideouts(plan))
+    int book = firstBookOf(map), piece = 0;
+    for (const Hideout& hideout : plan.books) addBook(parent, scene.panels, hideout, book++);
+    for (const Hideout& hideout : plan.puzzlePieces)
         addPickup(parent, "puzzle piece", hideout, Scenery::PuzzlePiece, rgb(0xff5a28))
             .add<PUZZLE_>()
-            .ID = hideout.id;
+            .ID = piece++;
 }
 
 }  // namespace tamrin

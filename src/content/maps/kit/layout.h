@@ -151,6 +151,8 @@ struct MapLayout {
     std::vector<Frontage> frontages;
     std::vector<Lining> linings;
     std::vector<Plot> clearings;  ///< kept free of trees and buildings
+    /// Roughly where collectibles lie. Each gets a spot off the road, and a glade to reach it by.
+    std::vector<Vec2> books, puzzlePieces;
     std::vector<Field> fields;
     std::vector<Wood> woods;
     /// What grows in copses on the open land, and thickly on the hills round the edge.

@@ -228,6 +228,7 @@ MapPlan planMap(MapLayout layout) {
     planning::buildFrontages(plan, random);
     planning::lineRoads(plan, random);
     planning::fenceEdge(plan);
+    planning::hideCollectibles(plan);
     planning::plantLand(plan, random);
     settleThings(plan);
     return plan;

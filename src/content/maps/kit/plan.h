@@ -72,6 +72,12 @@ struct Fingerpost {
 
 struct MapAssets;
 
+/// Where something to collect lies, with a clear, straight way to it.
+struct Hideout {
+    Vec3 spot;     ///< on the ground
+    Vec3 turnOff;  ///< the point of the road where that way begins
+};
+
 /// Where the fence and the wall behind it stand, outside a layout's corners.
 inline constexpr float kEdgeMargin = 44;
 
@@ -88,6 +94,7 @@ struct MapPlan {
     std::vector<Patch> patches;
     std::vector<Hump> humps;
     std::vector<Vec3> repairPoints;
+    std::vector<Hideout> books, puzzlePieces;
     std::vector<Signpost> signposts;
     std::vector<Fingerpost> fingerposts;
     std::vector<Plot> parkedCars;

@@ -20,6 +20,7 @@ void furnishRoads(MapPlan& plan, Random& random);
 void buildFrontages(MapPlan& plan, Random& random);
 void lineRoads(MapPlan& plan, Random& random);
 void fenceEdge(MapPlan& plan);
+void hideCollectibles(MapPlan& plan);
 void plantLand(MapPlan& plan, Random& random);
 
 /// Smooth noise in about -1..1, with features about `wavelength` metres across.

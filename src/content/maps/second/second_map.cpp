@@ -182,6 +182,8 @@ MapLayout layout() {
                    {{2640, 221}, {2790, 257}, Side::Left, Poplar, 14, 4},
                    {{3340, 122}, {3590, 101}, Side::Left, RailFence, 0, 5},
                    {{3350, 705}, {3620, 715}, Side::Both, Flag, 45, 4}};
+    map.books = {{2330, 470},  {2360, 900}, {2610, 1330}, {3090, 1420},
+                 {3690, 1380}, {3100, 985}, {3640, 560},  {2930, 350}};
     addWater(map);
     addRoughGoing(map);
     addGreenery(map);

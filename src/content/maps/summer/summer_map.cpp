@@ -305,6 +305,8 @@ MapLayout layout() {
     };
     map.wildTrees = {Oak, Birch, Birch, Pine};
     map.wildness = 0.3f;
+    map.books = {{110, 380},  {700, 610},  {1290, 300}, {1760, 540},  {1400, 920},
+                 {930, 1100}, {350, 1260}, {720, 1540}, {1330, 1860}, {1960, 1480}};
     return map;
 }
 

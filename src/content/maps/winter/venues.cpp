@@ -1,5 +1,6 @@
 #include "content/maps/winter/venues.h"
 
+#include "content/maps/kit/planning.h"
 #include "content/maps/kit/site.h"
 #include "content/maps/winter/winter_map.h"
 
@@ -62,6 +63,8 @@ void dressRallyLoop(MapPlan& plan, const Polyline& loop) {
             if (side < 0 || std::abs(along - 58) > 14)
                 site.tryPut(SponsorBoard, loop.beside(along, side));
     lineCourse(site, loop);
+    for (Placement& thing : plan.things)
+        if (thing.kind == RaceBarrier) planning::settle(plan, thing);
 }
 
 void dressIceLake(MapPlan& plan) {

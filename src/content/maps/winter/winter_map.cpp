@@ -144,6 +144,17 @@ void addSettlement(MapLayout& map) {
                    {{1140, 3420}, {1105, 3620}, Side::Left, GuardRail, 0, 0.8f}};
 }
 
+void addCollectibles(MapLayout& map) {
+    map.books = {{560, 2620},  {600, 3110},  {700, 3880}, {1190, 3300},
+                 {1590, 3580}, {1770, 3050}, {1520, 2700}};
+    map.puzzlePieces = {{400, 2680},  {700, 2560},  {660, 2690},  {480, 2860},  {450, 3140},
+                        {490, 3400},  {520, 3610},  {420, 3730},  {860, 3965},  {700, 3710},
+                        {720, 3400},  {880, 3200},  {720, 3030},  {900, 2780},  {930, 2625},
+                        {1090, 2815}, {1340, 2540}, {1690, 2640}, {1560, 2770}, {1640, 2930},
+                        {1765, 3260}, {1450, 3310}, {1420, 3510}, {1310, 3600}, {1150, 3690},
+                        {1200, 3910}, {1500, 3800}, {1830, 3790}, {1690, 3480}, {1120, 3400}};
+}
+
 MapLayout layout() {
     MapLayout map{};
     map.low = {350, 2400};
@@ -163,6 +174,7 @@ MapLayout layout() {
     map.starts.push_back(asStart(kRallyGameStart));
     map.places = winterPlaces();
     addSettlement(map);
+    addCollectibles(map);
     map.clearings = rallyClearings(traceSpline(rallyRoad().points));
     map.clearings.push_back({{900, 3755}, {36, 40}, 0});
     map.woods = {{{540, 3150}, {230, 620}, {Spruce, Spruce, Spruce, Pine}},

@@ -1,0 +1,97 @@
+#include "playtest/autopilot/mini_games.h"
+
+#include "content/maps/winter/winter_map.h"
+#include "platform/scene/scene.h"
+#include "playtest/autopilot/drift_driver.h"
+#include "playtest/autopilot/driver.h"
+
+namespace tamrin {
+namespace {
+
+constexpr float kDriftSeconds = 203;  // with the countdown
+constexpr int kRallyLaps = 5;
+
+bool onOffer(const Workbench& bench) {
+    return bench.visible("START_DRIFT") || bench.visible("START_RALLY");
+}
+
+/// One run, from its start button to its result.
+class Run {
+public:
+    Run(Workbench& bench, const char* start, const char* close) : bench_(bench), close_(close) {
+        bench.tapWhenReachable(start);
+        began_ = gameTime();
+        bench.runUntil([&] { return isOver() || bench.reachable("gas"); }, 10 * 60);
+    }
+
+    float seconds() const { return float(gameTime() - began_); }
+
+    /// To be asked every frame: it also answers the panels that interrupt a run.
+    bool isOver() {
+        if (timeScale() == 0) answerPanel(bench_);
+        const bool sliding = shared.DRIFT_SCORES.DRIFTING == kDrifting;
+        slide_ = sliding ? slide_ + frameTime() : 0;
+        longestSlide_ = std::max(longestSlide_, slide_);
+        return timeScale() == 0 && bench_.visible(close_);
+    }
+
+    MiniGameRun close(const std::function<bool()>& finished) {
+        if (!bench_.runUntil([&] { return isOver(); }, 60 * 60))
+            throw std::runtime_error("the mini-game did not end");
+        const MiniGameRun result{finished(), seconds(), longestSlide_};
+        bench_.tapWhenReachable(close_);
+        return result;
+    }
+
+private:
+    Workbench& bench_;
+    const char* close_;
+    double began_ = 0;
+    float slide_ = 0, longestSlide_ = 0;
+};
+
+/// Once through all the bonus gates, then sideways round a circle, and at rest in time for the
+/// combo to be banked.
+MiniGameRun playIceDrift(Workbench& bench) {
+    constexpr float kIceGrip = 0.33f, kSecondsToBank = 14;
+    Run run(bench, "START_DRIFT", "CLOSE_DRIFT");
+    const auto over = [&] { return run.isOver(); };
+    const Polyline& loop = iceLoop();
+    Driver driver(bench);
+    driver.drive({.line = loop.points(), .topKmh = 50, .stopAtEnd = false, .grip = kIceGrip}, over);
+
+    const auto env = [](const char* n, float d) { return getenv(n) ? float(atof(getenv(n))) : d; };
+    const float radius = env("R", 35);
+    const DriftCircle circle{.centre = loop.beside(0, -radius),
+                             .radius = radius,
+                             .slide = env("S", 32),
+                             .gain = env("G", 0.02f),
+                             .lead = env("L", 0.6f)};
+    DriftDriver(bench, circle).drive(kDriftSeconds - kSecondsToBank - run.seconds(), over);
+    if (!run.isOver()) driver.halt();
+    return run.close([&] { return run.seconds() > kDriftSeconds - 2; });
+}
+
+MiniGameRun playRally(Workbench& bench) {
+    Run run(bench, "START_RALLY", "CLOSE_RALLY");
+    Leg laps{.stopAtEnd = false, .pace = kRacingPace, .grip = 0.6f};
+    for (int lap = 0; lap <= kRallyLaps; ++lap)
+        laps.line.insert(laps.line.end(), rallyLoop().points().begin(),
+                         rallyLoop().points().end() - 1);
+    Driver(bench).drive(laps, [&] { return run.isOver(); });
+    return run.close([] { return shared.GAME_MANAGER.RALLY_LAP > kRallyLaps; });
+}
+
+}  // namespace
+
+void goToMiniGame(Workbench& bench, Roamer& roamer, MiniGame game) {
+    const auto offered = [&] { return timeScale() == 0 && onOffer(bench); };
+    if (!roamer.driveTo(miniGameZone(game), {.until = offered}) || !roamer.waitUntil(offered, 10))
+        throw std::runtime_error("no mini-game was offered: " + roamer.trouble());
+}
+
+MiniGameRun playOfferedMiniGame(Workbench& bench) {
+    return bench.visible("START_DRIFT") ? playIceDrift(bench) : playRally(bench);
+}
+
+}  // namespace tamrin
