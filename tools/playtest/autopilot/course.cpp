@@ -66,10 +66,11 @@ std::vector<Vec3> joining(const MapPlan& plan, Vec2 from, const Polyline& line, 
 
 std::vector<Vec3> wayTo(const MapPlan& plan, Vec2 from, Vec2 facing, Vec2 goal, bool byRoad) {
     constexpr float kNextDoor = 14, kInLane = 1.3f;
-    const float offRoad = plan.roads.nearest(from).distance + plan.roads.nearest(goal).distance;
+    const Vec2 onto = roadAccess(plan, from), off = roadAccess(plan, goal);
+    const float offRoad = glm::distance(from, onto) + glm::distance(goal, off);
     if (!byRoad || glm::distance(from, goal) < offRoad + kNextDoor)
         return crossCountry(plan, from, goal);
-    const Polyline lane = plan.roads.lineOf(plan.roads.route(from, goal, facing), Lane::Right);
+    const Polyline lane = plan.roads.lineOf(plan.roads.route(onto, off, facing), Lane::Right);
     if (lane.length() < kNextDoor) return crossCountry(plan, from, goal);
     const float miss = glm::distance(planOf(lane.at(lane.length())), goal);
     if (miss < kInLane) return joining(plan, from, lane);

@@ -7,9 +7,9 @@ namespace {
 
 // Lengths are metres.
 constexpr float kCell = 1.5f;
-constexpr float kDetour = 70;  // how far outside the box round both ends a way may go
+constexpr float kDetour = 300;  // how far outside the box round both ends a way may go
 constexpr float kDeepestWater = 0.65f, kSteepestSlope = 0.42f;
-constexpr float kImpassable = 400;
+constexpr float kImpassable = 1500;
 
 /// What a metre through that point costs, where a metre of road costs 1.
 float costAt(const MapPlan& plan, Vec2 point) {
@@ -29,7 +29,8 @@ float costAt(const MapPlan& plan, Vec2 point) {
                                     height) /
                         2;
     if (nearest < kHalfCar || depth > kDeepestWater || slope > kSteepestSlope) return kImpassable;
-    return 1.5f + 3 * (kElbowRoom - nearest) + 40 * slope * slope + (depth > 0 ? 4 : 0);
+    return 1.5f + 3 * (kElbowRoom - nearest) + 40 * slope * slope + (depth > 0 ? 4 : 0) +
+           (use == LandUse::Garden ? 3 : 0);
 }
 
 struct Visit {
@@ -45,7 +46,50 @@ void smooth(std::vector<Vec2>& points) {
             points[i] = (points[i - 1] + 2.f * points[i] + points[i + 1]) / 4.f;
 }
 
+/// The cheapest way from a point to the first cell that `arrives`, which lies in the direction of
+/// `towards`.
+std::vector<Vec2> search(const MapPlan& plan, Vec2 from, std::optional<Vec2> towards,
+                         const std::function<bool(Vec2)>& arrives) {
+    const Vec2 to = towards.value_or(from);
+    Raster<Visit> grid(glm::min(from, to) - kDetour, glm::abs(to - from) + 2 * kDetour, kCell);
+    const auto pointOf = [&](int i) {
+        return grid.origin + Vec2(i % grid.columns, i / grid.columns) * kCell;
+    };
+    using Entry = std::pair<float, int>;
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> queue;
+    int here = int(grid.indexNear(from));
+    grid.values[here].spent = 0;
+    while (!arrives(pointOf(here))) {
+        grid.around(pointOf(here), Vec2(kCell * 1.1f), [&](Vec2 point, size_t i) {
+            Visit& next = grid.values[i];
+            if (next.cost < 0) next.cost = costAt(plan, point);
+            const float spent =
+                grid.values[here].spent + next.cost * glm::distance(point, pointOf(here));
+            if (spent >= next.spent - 0.01f) return;
+            next = {next.cost, spent, here};
+            queue.emplace(spent + (towards ? glm::distance(point, to) : 0), int(i));
+        });
+        if (queue.empty()) return {from};
+        here = queue.top().second;
+        queue.pop();
+    }
+    std::vector<Vec2> points;
+    for (int i = here; i >= 0; i = grid.values[i].previous) points.push_back(pointOf(i));
+    std::ranges::reverse(points);
+    points.front() = from;
+    return points;
+}
+
 }  // namespace
+
+Vec2 roadAccess(const MapPlan& plan, Vec2 point) {
+    return search(plan, point, {},
+                  [&](Vec2 at) {
+                      return plan.use.nearest(at) == LandUse::Road &&
+                             plan.roads.nearest(at).distance < 8;
+                  })
+        .back();
+}
 
 float drivingHeight(const MapPlan& plan, Vec2 point) {
     if (plan.shores.nearest(point).distance > 15) return plan.groundHeight(point);
@@ -57,33 +101,9 @@ float drivingHeight(const MapPlan& plan, Vec2 point) {
 }
 
 std::vector<Vec3> crossCountry(const MapPlan& plan, Vec2 from, Vec2 to) {
-    Raster<Visit> grid(glm::min(from, to) - kDetour, glm::abs(to - from) + 2 * kDetour, kCell);
-    const auto pointOf = [&](int i) {
-        return grid.origin + Vec2(i % grid.columns, i / grid.columns) * kCell;
-    };
-    const int start = int(grid.indexNear(from)), goal = int(grid.indexNear(to));
-    using Entry = std::pair<float, int>;
-    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> queue;
-    grid.values[start].spent = 0;
-    queue.emplace(0, start);
-    while (queue.top().second != goal) {
-        const int here = queue.top().second;
-        queue.pop();
-        grid.around(pointOf(here), Vec2(kCell * 1.1f), [&](Vec2 point, size_t i) {
-            Visit& next = grid.values[i];
-            if (next.cost < 0) next.cost = costAt(plan, point);
-            const float spent =
-                grid.values[here].spent + next.cost * glm::distance(point, pointOf(here));
-            if (spent >= next.spent - 0.01f) return;
-            next = {next.cost, spent, here};
-            queue.emplace(spent + glm::distance(point, to), int(i));
-        });
-    }
-    std::vector<Vec2> points;
-    for (int i = goal; i >= 0; i = grid.values[i].previous) points.push_back(pointOf(i));
-    std::ranges::reverse(points);
-    points.front() = from;
-    points.back() = to;
+    std::vector<Vec2> points =
+        search(plan, from, to, [&](Vec2 at) { return glm::distance(at, to) < 1.5f * kCell; });
+    points.push_back(to);
     smooth(points);
     std::vector<Vec3> way;
     for (const Vec2 point : points) way.push_back(atHeight(point, drivingHeight(plan, point)));

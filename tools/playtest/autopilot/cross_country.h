@@ -9,6 +9,10 @@ namespace tamrin {
 /// no such way, it takes the one with the least in its path.
 std::vector<Vec3> crossCountry(const MapPlan& plan, Vec2 from, Vec2 to);
 
+/// Where a road is most easily reached from a point: not always the nearest one, if a fence or a
+/// river is between.
+Vec2 roadAccess(const MapPlan& plan, Vec2 point);
+
 /// The height of what a car would stand on: the terrain, or a bridge.
 float drivingHeight(const MapPlan& plan, Vec2 point);
 
