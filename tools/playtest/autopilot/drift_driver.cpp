@@ -14,7 +14,8 @@ constexpr float kShortestTap = 0.15f;  // of a beat
 }  // namespace
 
 void pilotDrift(Workbench& bench, int /*level*/, const LevelWatch& over) {
-    const DriftCircle circle{.centre = drift_arena::kPadCentre, .radius = 24, .slide = 34};
+    const DriftCircle circle{
+        .centre = drift_arena::kPadCentre, .radius = 27, .slide = 26, .topKmh = 58};
     const Vec3 start = drift_arena::kStart.position;
     const Vec3 entry = onVenue(circle.centre - Vec2{0, circle.radius});
     const Leg runUp{
@@ -53,7 +54,7 @@ void DriftDriver::step() {
         tap_ = circle_.gain * (wanted - slide - circle_.lead * slideRate_);
     }
     const bool down = frame_++ % kBeat < std::abs(tap_) * kBeat && std::abs(tap_) >= kShortestTap;
-    press("gas", true);
+    press("gas", playerSpeed() < circle_.topKmh);
     press("right", down && tap_ * circle_.turn > 0);
     press("left", down && tap_ * circle_.turn < 0);
 }

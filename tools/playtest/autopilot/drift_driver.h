@@ -10,6 +10,7 @@ struct DriftCircle {
     float radius = 25;   ///< m
     int turn = -1;       ///< 1 to the right, -1 to the left
     float slide = 20;    ///< degrees between the nose and the way the car goes, when on the circle
+    float topKmh = 999;  ///< it lifts off above this, which tightens the circle
     float gain = 0.06f;  ///< of the arrow, for each degree of slide that is missing
     float lead = 0.35f;  ///< seconds that the slide is looked ahead
 };

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "data/place_limits.h"
+#include "menu/menu_manager.h"
 #include "play/game_manager.h"
 
 namespace tamrin {
@@ -10,25 +11,9 @@ namespace {
 
 constexpr int kPatience = 1800;  // frames
 
-/// The menu's buttons for a mode, and for its three tiers.
-struct MenuPath {
-    const char* mode;
-    std::array<const char*, 3> tiers;
-};
-
-constexpr MenuPath kMenuPaths[] = {
-    {"SELECT_PARKOVKA",
-     {"SELECT_PARKOVKA_1_LEVELS", "SELECT_PARKOVKA_2_LEVELS", "SELECT_PARKOVKA_3_LEVELS"}},
-    {"SELECT_RACING",
-     {"SELECT_RACING_1_LEVELS", "SELECT_RACING_2_LEVELS", "SELECT_RACING_3_LEVELS"}},
-    {"DRIFTING_MENU", {"SELECT_DRIFT_1_LEVELS", "SELECT_DRIFT_2_LEVELS", "SELECT_DRIFT_3_LEVELS"}},
-    {"DRAG_MENU", {"SELECT_DRAG_1_LEVELS", "SELECT_DRAG_2_LEVELS", "SELECT_DRAG_3_LEVELS"}},
-    {"_RALLY_MENU", {"_SELECT_RALLY_1_LEVELS", "_SELECT_RALLY_2_LEVELS", "_SELECTRALLY_3_LEVELS"}},
-};
-
-constexpr const char* kPopUpClosers[] = {"CLOSE_ADVERT",       "WELCOME_TAP",
-                                         "CLOSE_WELCOME",      "_CLOSE_CLOSED_DRIFT",
-                                         "_CLOSE_CLOSED_DRAG", "RATE_CANCEL"};
+constexpr const char* kPopUpClosers[] = {"CLOSE_ADVERT",        "WELCOME_TAP",
+                                         "RATE_MENU_NO",        "CLOSE_WELCOME",
+                                         "_CLOSE_CLOSED_DRIFT", "_CLOSE_CLOSED_DRAG"};
 
 bool waitThroughPopUps(Workbench& bench, const std::function<bool()>& done) {
     for (int frame = 0; frame < kPatience; ++frame) {
@@ -59,8 +44,8 @@ void tapThroughPopUps(Workbench& bench, const std::string& control) {
 }
 
 void openLevel(Workbench& bench, Mode mode, int level) {
-    const MenuPath& path = kMenuPaths[static_cast<int>(mode)];
-    tapThroughPopUps(bench, path.mode);
+    const ModeHandlers& path = kModeHandlers[static_cast<int>(mode)];
+    tapThroughPopUps(bench, path.open);
     tapThroughPopUps(bench, path.tiers[(level - 1) / kLevelsPerTier]);
     tapThroughPopUps(bench, fmt::format("SELECT_LEVEL:{}", level));
     if (!bench.runUntil([&] { return sceneIndex() == ladderOf(mode).scene; }, 60))
