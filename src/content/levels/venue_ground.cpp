@@ -19,13 +19,14 @@ Vec2 acrossAt(const std::vector<Vec2>& points, std::size_t i) {
 
 /// A band along a line, with a row of vertices for each (offset, colour).
 void band(MeshBuilder& mesh, const std::vector<Vec2>& points,
-          const std::vector<std::pair<float, Color>>& section) {
+          const std::vector<std::pair<float, Color>>& section, bool fadesAtEnds = false) {
     const auto width = static_cast<std::uint32_t>(section.size());
     for (std::size_t i = 0; i < points.size(); ++i) {
+        const bool clear = fadesAtEnds && (i == 0 || i + 1 == points.size());
         for (std::uint32_t k = 0; k < width; ++k) {
             const Vec2 at = points[i] + acrossAt(points, i) * section[k].first;
-            const auto v =
-                mesh.color(section[k].second).vertex(onVenue(at, kPaintLift), kUp, at / 2.f);
+            const auto v = mesh.color(clear ? kClear : section[k].second)
+                               .vertex(onVenue(at, kPaintLift), kUp, at / 2.f);
             if (i > 0 && k > 0)
                 mesh.index(v - width - 1, v - 1, v).index(v - width - 1, v, v - width);
         }
@@ -168,7 +169,8 @@ void Venue::chevron(Vec2 at, float heading, float size, Color color, float above
 
 void Venue::smear(const std::vector<Vec2>& points, float width, float strength) {
     band(smears_, points,
-         {{-width / 2, kClear}, {0, kBlack.withAlpha(strength)}, {width / 2, kClear}});
+         {{-width / 2, kClear}, {0, kBlack.withAlpha(strength)}, {width / 2, kClear}},
+         points.size() > 2 && glm::distance(points.front(), points.back()) > 0.1f);
 }
 
 void Venue::decal(const MaterialPtr& material, Vec2 centre, Vec2 size, float heading) {

@@ -56,8 +56,8 @@ void Venue::car(Vec2 at, float heading) {
     batch.add(model.body, model.bodyMaterial, place,
               {.drawDistance = kCarDrawDistance, .tint = random.pick(vehicleColors())});
     batch.add(model.trim, model.trimMaterial, place, {.drawDistance = kCarDrawDistance});
-    const Vec2 reach = directionOf(heading) * 2.1f;
-    smear({at - reach, at + reach}, 2.6f, 0.6f);
+    const Vec2 reach = directionOf(heading) * 1.8f;
+    smear({at - 1.4f * reach, at - reach, at + reach, at + 1.4f * reach}, 2.6f, 0.6f);
 }
 
 void Venue::tree(Vec2 at) {

@@ -2,10 +2,23 @@
 #include "content/levels/level_layouts.h"
 #include "content/scenes/play_scene.h"
 #include "content/scenes/scenes.h"
+#include "content/sound/sounds.h"
 #include "content/weather/weather.h"
 #include "play/level_setup.h"
 
 namespace tamrin {
+
+namespace {
+
+void addDownpour(Object& rain) {
+    addRain(rain);
+    *groundMaterials().ROAD = *groundMaterials().RAIN_ROAD;
+    auto& sound = rain.add<AudioSource>();
+    sound.clip = clip(Sound::ambienceRain);
+    sound.loop = sound.playsWhenEnabled = true;
+}
+
+}  // namespace
 
 void buildDragScene() {
     const PlayScene scene =
@@ -18,7 +31,8 @@ void buildDragScene() {
     weather.RAIN = rainSky();
     weather.NIGHT = nightSky();
     weather.RAIN_FX = Object::create("rain");
-    addRain(*weather.RAIN_FX);
+    hide(weather.RAIN_FX);
+    buildWhenShown(*weather.RAIN_FX, addDownpour);
 }
 
 }  // namespace tamrin

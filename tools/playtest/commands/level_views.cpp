@@ -235,7 +235,7 @@ void auditDrag(const WorkbenchOptions& options, const ReportProblem& report) {
         for (const float side : {-1.f, 1.f})
             checkFree(bench, report, name,
                       onVenue({side * drag_strip::kLaneOffset, drag_strip::kLength / 2 + 100}),
-                      {5, 2, drag_strip::kLength + 200});
+                      {4, 2, drag_strip::kLength + 200});
     }
 }
 

@@ -63,7 +63,7 @@ void paintTrack(Venue& venue) {
                 return std::vector<Vec2>{{side * x, z}, {side * x, z + kPiece}};
             };
             venue.line(along(0.16f), 0.14f, kRoadYellow);
-            venue.line(along(kWallOffset - 0.9f), 0.18f);
+            venue.line(along(2 * kLaneOffset), 0.18f);
             for (const float wheel : {-0.7f, 0.7f})
                 venue.smear(along(kLaneOffset + wheel), 1.1f, lerp(0.55f, 0.15f, z / 300));
         }

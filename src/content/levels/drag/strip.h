@@ -10,7 +10,7 @@ class GAME_MANAGER;
 namespace tamrin::drag_strip {
 
 inline constexpr float kLength = 1200;      ///< metres from the start line, at z = 0, to the finish
-inline constexpr float kLaneOffset = 3.8f;  ///< of a lane's middle from the centre line
+inline constexpr float kLaneOffset = 2.7f;  ///< of a lane's middle from the centre line
 
 inline const StartPoint kPlayerStart{onVenue({kLaneOffset, -2.4f}), 0};
 inline const StartPoint kRivalStart{onVenue({-kLaneOffset, -2.4f}), 0};

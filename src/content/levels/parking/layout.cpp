@@ -91,13 +91,17 @@ private:
         }
     }
 
-    /// Adds an obstacle unless the reference drive comes too near it.
+    /// Adds an obstacle unless the reference drive comes too near it, or a car stands there.
     bool place(const Obstacle& obstacle) {
         const Patch footprint = obstacle.footprint();
-        const bool clear = std::ranges::none_of(course_.path, [&](const PathPoint& point) {
-            return glm::distance(point.pose.at, obstacle.pose.at) < 8 &&
-                   carAt(point).distanceTo(footprint) < kClearance;
-        });
+        const auto inTheWay = [&](const Obstacle& other) {
+            return other.prop == Prop::Car && other.footprint().distanceTo(footprint) < 0.2f;
+        };
+        const bool clear = std::ranges::none_of(layout_.obstacles, inTheWay) &&
+                           std::ranges::none_of(course_.path, [&](const PathPoint& point) {
+                               return glm::distance(point.pose.at, obstacle.pose.at) < 8 &&
+                                      carAt(point).distanceTo(footprint) < kClearance;
+                           });
         if (clear) layout_.obstacles.push_back(obstacle);
         return clear;
     }

@@ -113,8 +113,8 @@ void addBay(Venue& venue, const Course& course) {
 
     const Pose bay = course.bayPose();
     venue.decal(paint, bay.at, course.bayHalfSize() * 2.f, bay.heading);
-    Object& marker = venue.root.addChild("bay marker", onVenue(bay.at, 3.9f));
-    marker.setLocalScale(Vec3{1.9f});
+    Object& marker = venue.root.addChild("bay marker", onVenue(bay.at, 2.7f));
+    marker.setLocalScale(Vec3{1.5f});
     marker.add<SpriteRenderer>().texture = pin;
 
     const Patch finish = finishPatch(course);

@@ -16,8 +16,6 @@ namespace {
 
 using namespace kit;
 
-constexpr float kClockWidth = 236;
-
 Slot cornerButton(int index) { return at(kTopLeft, {60, 60}, {16 + 70.f * index, 14}); }
 
 }  // namespace
@@ -44,7 +42,8 @@ void addDamageBar(GAME_MANAGER& game, Object& hud) {
 
 void addStartLights(GAME_MANAGER& game, Object& hud) {
     // The housing comes on with the first lamp.
-    Image& housing = plate(hud, at(kTop, {300, 108}, {0, 100}), rgb(0x0b0e14, 0.92f), 54);
+    Image& housing = plate(hud, at(kTop, {300, 108}, {0, sceneIndex() == kDriftScene ? 148 : 84}),
+                           rgb(0x0b0e14, 0.92f), 54);
     housing.edge = kWhite.withAlpha(0.25f);
     const auto lamp = [&housing](int index, Color color) -> Object& {
         const Slot slot = at(kCentre, {76, 76}, {(index - 1) * 94.f, 0});
@@ -65,7 +64,7 @@ void addStartLights(GAME_MANAGER& game, Object& hud) {
 
 void addLevelClock(GAME_MANAGER& game, Object& hud, Mode mode) {
     const bool besideGates = mode == Mode::Racing || mode == Mode::Rally;
-    const Readout clock = readout(hud, topDisplay(besideGates ? -85 : 0, kClockWidth), "timer");
+    const Readout clock = readout(hud, besideGates ? TopPlace::Left : TopPlace::Alone, "timer");
     if (mode == Mode::Drag) clock.value.object().add<TIMER3>();
     else clock.value.object().add<TIMER>();
     clock.root.setActive(besideGates);
@@ -73,24 +72,23 @@ void addLevelClock(GAME_MANAGER& game, Object& hud, Mode mode) {
 }
 
 checkpoint_control& addGateCounter(Object& hud) {
-    return readout(hud, topDisplay(123, 160), "flag").value.object().add<checkpoint_control>();
+    return readout(hud, TopPlace::Right, "flag").value.object().add<checkpoint_control>();
 }
 
 void addDriftDisplay(GAME_MANAGER& game, Object& hud, SpriteRenderer& flash) {
     const bool freeMode = shared.GAME_MANAGER.DRIFT_FREE == 1;
-    const Readout total = readout(hud, topDisplay(freeMode ? 0 : -123, 210), "stars");
+    const Readout total = readout(hud, freeMode ? TopPlace::Alone : TopPlace::Left, "stars");
     Object& timed = box(hud, {}, "timed");
-    const Readout clock = readout(timed, topDisplay(110, kClockWidth), "timer");
+    const Readout clock = readout(timed, TopPlace::Right, "timer");
     clock.value.object().add<TIMER2>();
 
-    Slot line = at(kTop, {330, 60}, {0, 84});
-    Image& crash = badge(hud, line.cutLeft(40, 12).at(kCentre, {40, 40}), "whatshot", kWhite);
-    auto& scores = label(hud, line, "0", kFigure.left().in(kAccent)).object().add<DRIFT_SCORES>();
+    const Readout combo = comboLine(hud);
+    auto& scores = combo.value.object().add<DRIFT_SCORES>();
     scores.FX = flash;
     scores.LOW_SPEED = prompt(hud, "speed", {"Too slow to score", "Мало скорости"}, kAccent);
     scores.TIEMR = clock.root;
     scores.SND = clip(Sound::driftBank);
-    scores.CRASH_IAMGE = crash;
+    scores.CRASH_IAMGE = combo.icon;
     scores.TOTAL_TEXT = total.value;
     scores.TOTAL_IMG = total.icon;
     scores.TOTAL_TEXT2 = label(*game.phone_mainmenu, at(kTopRight, {210, 54}), {}, kNote.right());

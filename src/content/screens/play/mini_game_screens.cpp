@@ -85,14 +85,13 @@ void addDriftScreens(DriftGame& drift, Object& hud, Object& panel) {
 
     Object& display = hiddenBox(hud, {}, "DRIFT_UI_GAME");
     drift.DRIFT_UI_GAME = display;
-    const Readout total = readout(display, topDisplay(-80, 210), "stars");
+    const Readout total = readout(display, TopPlace::Left, "stars");
     drift.DRIFT_MAIN_SCORE = total.value;
     drift.DRIFT_UI_SCORE_ADD = total.icon;
-    drift.DRIFT_TIME_TXT = readout(display, topDisplay(110, 150), "timer").value;
-    Slot line = at(kTop, {330, 60}, {0, 84});
-    drift.DRIFT_UI_SCORE_BURN =
-        badge(display, line.cutLeft(40, 12).at(kCentre, {40, 40}), "whatshot", kWhite);
-    drift.DRIFT_CURRENT_SCORE = label(display, line, "0", kFigure.left().in(kAccent));
+    drift.DRIFT_TIME_TXT = readout(display, TopPlace::Right, "timer").value;
+    const Readout combo = comboLine(display);
+    drift.DRIFT_UI_SCORE_BURN = combo.icon;
+    drift.DRIFT_CURRENT_SCORE = combo.value;
     drift.DRIFT_UI_RETURN = prompt(hud, "undo", {"Get back on the ice", "Вернись на лёд"}, kBad);
     drift.DRIFT_UI_LOWSPEED = prompt(hud, "speed", {"Speed up", "Прибавь скорость"}, kAccent, 1);
     drift.DRIFT_ADD_SND = clip(Sound::driftBank);
@@ -126,11 +125,11 @@ void addRallyScreens(RallyGame& rally, Object& hud, Object& panel) {
 
     Object& display = hiddenBox(hud, {}, "RALLY_UI_GAME");
     rally.RALLY_UI_GAME = display;
-    rally.RALLY_TIME_TXT = readout(display, topDisplay(-75, 220), "timer").value;
-    const Readout lap = readout(display, topDisplay(115, 140), "loop");
+    rally.RALLY_TIME_TXT = readout(display, TopPlace::Left, "timer").value;
+    const Readout lap = readout(display, TopPlace::Right, "loop");
     rally.RALLY_LAP_TXT = lap.value;
     lap.value.object().get<Rect>()->offset.x -= 16;
-    label(lap.root, at(kMidRight, {44, 40}, {12, 0}), "/ " + std::to_string(RallyGame::kLaps),
+    label(lap.root, at(kMidRight, {44, 40}, {36, -2}), "/ " + std::to_string(RallyGame::kLaps),
           kHudText.sized(22));
     rally.RALLY_EXIT_UI = prompt(hud, "undo", {"Get back on the track", "Вернись на трассу"}, kBad);
 }

@@ -10,15 +10,22 @@ namespace tamrin {
 
 using namespace kit;
 
-Slot topDisplay(float centre, float width) { return at(kTop, {width, 56}, {centre, 16}); }
-
-Readout readout(Object& hud, Slot slot, std::string iconName) {
+Readout readout(Object& hud, TopPlace place, std::string iconName) {
+    const float centre = place == TopPlace::Alone ? 0 : place == TopPlace::Left ? -155 : 53;
+    const Slot slot = at(kTop, {place == TopPlace::Alone ? 220 : 200, 56}, {centre, 16});
     Image& glass = plate(hud, slot, kGlass, 28);
     glass.edge = kWhite.withAlpha(0.2f);
     Slot rest = Slot{}.inset(8);
     Image& disc = badge(glass.object(), rest.cutLeft(40, 6), std::move(iconName), kWhite);
     rest.cutRight(8, 0);
-    return {glass.object(), disc, label(glass.object(), rest, {}, kFigure.sized(30))};
+    return {glass.object(), disc, label(glass.object(), rest, {}, kFigure.sized(28))};
+}
+
+Readout comboLine(Object& hud) {
+    Object& line = box(hud, at(kTop, {360, 60}, {60, 82}), "combo");
+    Slot rest;
+    Image& crash = badge(line, rest.cutLeft(40, 12).at(kCentre, {40, 40}), "whatshot", kWhite);
+    return {line, crash, label(line, rest, "0", kFigure.left().in(kAccent))};
 }
 
 Object& prompt(Object& hud, std::string iconName, Words words, Color color, int line) {

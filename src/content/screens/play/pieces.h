@@ -17,8 +17,9 @@ private:
     std::function<void()> call_;
 };
 
-/// One of the displays side by side at the top of the HUD, `centre` units right of its middle.
-kit::Slot topDisplay(float centre, float width);
+/// Where a display stands at the top of the HUD: alone in the middle, or as one of a pair, which
+/// keeps clear of the buttons at the top right on the narrowest screen.
+enum class TopPlace { Alone, Left, Right };
 
 struct Readout {
     Object& root;
@@ -27,7 +28,9 @@ struct Readout {
 };
 
 /// An icon and a value on glass.
-Readout readout(Object& hud, kit::Slot slot, std::string iconName);
+Readout readout(Object& hud, TopPlace place, std::string iconName);
+/// The running combo of a drift under the top displays, beside the sign of a crash.
+Readout comboLine(Object& hud);
 /// A hidden call to action under the top displays; `line` 0 or 1.
 Object& prompt(Object& hud, std::string iconName, Words words, Color color, int line = 0);
 /// The line that names the keys, on a device without a touch screen.
