@@ -200,7 +200,7 @@ DrivingHud addDrivingHud(const HudLinks& links) {
         addShifter(hud, rightHand(Vec2{92}, {142, 234}), ACTION(car, SHIFT_UP), Key::GearUp);
     addShifter(hud, rightHand(Vec2{72}, {246, 186}), ACTION(car, SHIFT_DOWN), Key::GearDown);
 
-    Object& row = box(hud, at(kTopRight, {286, 64}, {104, kMargin}), "car buttons");
+    Object& row = box(hud, at(kTopRight, {270, 60}, {86, 14}), "car buttons");
     const auto place = [](int index) { return Slot{}.column(index, 4, 10); };
     addStarter(row, place(0));
     addHorn(row, place(1));

@@ -117,7 +117,7 @@ PlayScene buildPlayScene(const PlaySceneOptions& options) {
     addWeather(scene.camera, {.animals = scene.animals, .ownSky = mode == Mode::Drag});
 
     addHudButtons(game, scene.hud);
-    addRadio(scene.hud, kit::at(kit::kTopRight, {68, 68}, {16, 14}));
+    addRadio(scene.hud, kit::at(kit::kTopRight, {60, 60}, {16, 14}));
     addPlayAdverts(scene.hud.child("nitro"));
     addExperience(scene.hud, scene.panels);
     addPhoneMenu(game, kit::canvas("Phone", kit::kPanelLayer + 5));

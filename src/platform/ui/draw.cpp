@@ -43,8 +43,8 @@ DrawList gather(GlyphAtlas& atlas) {
     addMarkers(list);
     for (const Node& node : shownNodes(Looks::Live)) {
         if (node.placement.alpha <= 0) continue;
-        if (node.image) list.add(node.placement, *node.image, node.brightness);
-        if (node.text) list.add(node.placement, *node.text, node.brightness);
+        if (node.image) list.add(node.placement, *node.image, node.pressed);
+        if (node.text) list.add(node.placement, *node.text);
         if (auto* slider = dynamic_cast<Slider*>(node.control))
             addSlider(list, node.placement, *slider);
         if (auto* dropdown = dynamic_cast<Dropdown*>(node.control))

@@ -10,10 +10,16 @@ constexpr float kIconRoom = 1.55f, kIconSize = 1.2f;  // of a leading icon, in e
 constexpr float kShadowAlpha = 0.4f;
 constexpr int kSmallEm = 40;  // pixels; smaller text is placed to a part of a pixel
 
-Vec4 premultiplied(Color color, float alpha, float brightness = 1) {
+Vec4 premultiplied(Color color, float alpha) {
     const Vec4 straight = glm::clamp(Vec4{color.r, color.g, color.b, color.a}, 0.f, 1.f);
     const float cover = straight.a * clamp01(alpha);
-    return {Vec3{straight} * (cover * brightness), cover};
+    return {Vec3{straight} * cover, cover};
+}
+
+/// The colour of a pressed face. A picture can only be multiplied, and a dark plate only mixed.
+Vec4 litUp(const Image& image, float alpha) {
+    if (image.sprite) return premultiplied(image.color, alpha) * Vec4{2, 1.8f, 1.3f, 1};
+    return premultiplied(mix(image.color, kWhite.withAlpha(image.color.a), 0.35f), alpha);
 }
 
 void keepFilled(Triangles& shape, const Image& image, Vec2 size) {
@@ -69,14 +75,12 @@ void DrawList::commit(const Placement& placement, Kind kind, const TexturePtr& p
     shape_.clear();
 }
 
-void DrawList::add(const Placement& placement, const Image& image, float brightness) {
+void DrawList::add(const Placement& placement, const Image& image, bool pressed) {
     const Vec2 size = placement.size;
     if (!(image.fill > 0 && size.x > 0 && size.y > 0 && placement.scale() > 0)) return;
     const RoundedBox box{Vec2{0}, size, image.cornerRadius, 1 / placement.scale()};
-    // Dark glass would hardly darken, so a press also makes it denser.
-    const float density = image.sprite ? 1 : 1 / brightness;
     const Vec4 color =
-        premultiplied(image.color.withAlpha(image.color.a * density), placement.alpha, brightness);
+        pressed ? litUp(image, placement.alpha) : premultiplied(image.color, placement.alpha);
     if (color.a > 0) {
         if (image.shadowReach > 0)
             addHalo(shape_, box, image.shadowReach, {0, 0, 0, kShadowAlpha * color.a});
@@ -90,7 +94,7 @@ void DrawList::add(const Placement& placement, const Image& image, float brightn
         commit(placement, image.sprite ? Kind::Picture : Kind::Plain, image.sprite);
     }
     if (image.edge.a > 0) {
-        const Color edge = brightness < 1 ? image.edge.withAlpha(0.8f) : image.edge;
+        const Color edge = pressed ? image.edge.withAlpha(0.8f) : image.edge;
         addBorder(shape_, box, kEdgeWidth, premultiplied(edge, placement.alpha));
         commit(placement, Kind::Plain);
     }
@@ -102,8 +106,8 @@ void DrawList::addPlate(const Placement& placement, Area part, Color color, floa
     commit(placement, Kind::Plain);
 }
 
-void DrawList::add(const Placement& placement, Text& text, float brightness) {
-    const Vec4 color = premultiplied(text.color, placement.alpha, std::sqrt(brightness));
+void DrawList::add(const Placement& placement, Text& text) {
+    const Vec4 color = premultiplied(text.color, placement.alpha);
     if (text.text.empty() || !(color.a > 0 && placement.scale() > 0)) return;
     const TextLayout& layout = layoutOf(text, placement.size);
     if (text.bubble.a > 0) {

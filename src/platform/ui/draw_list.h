@@ -29,8 +29,8 @@ public:
 
     explicit DrawList(GlyphAtlas& atlas) : atlas_(atlas) {}
 
-    void add(const Placement& placement, const Image& image, float brightness = 1);
-    void add(const Placement& placement, Text& text, float brightness = 1);
+    void add(const Placement& placement, const Image& image, bool pressed = false);
+    void add(const Placement& placement, Text& text);
     /// A plain shape over a part of the placement.
     void addPlate(const Placement& placement, Area part, Color color, float radius);
 

@@ -8,7 +8,7 @@ namespace ui {
 namespace {
 
 constexpr float kPressedInset = 2.5f;  // canvas units at each side
-constexpr float kPressedBrightness = 0.72f;
+
 constexpr float kDimmedAlpha = 0.4f;
 
 struct Canvases {
@@ -51,13 +51,13 @@ void applyLooks(Node& node) {
     const Control& control = *node.control;
     if (!control.interactable && control.dimsWhenOff) node.placement.alpha *= kDimmedAlpha;
     if (!control.pressed() || !control.showsPress) return;
-    node.brightness = kPressedBrightness;
+    node.pressed = true;
     const float longest = std::max({node.placement.size.x, node.placement.size.y, 40.f});
     turnAbout(node.placement, Vec2{0.5f}, glm::mat2{1 - 2 * kPressedInset / longest});
 }
 
 void collect(Object& object, const Node& parent, Looks looks, std::vector<Node>& nodes) {
-    Node node{&object, {}, parent.brightness};
+    Node node{&object, {}, parent.pressed};
     const Rect* rect = nullptr;
     for (Component* component : object.components()) {
         if (auto* found = dynamic_cast<Rect*>(component)) rect = found;

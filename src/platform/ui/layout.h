@@ -29,7 +29,7 @@ struct Placement {
 struct Node {
     Object* object = nullptr;
     Placement placement;
-    float brightness = 1;  ///< below 1 in a pressed control
+    bool pressed = false;  ///< it is, or lies on, a control with a finger on it
     Image* image = nullptr;
     Text* text = nullptr;
     Control* control = nullptr;

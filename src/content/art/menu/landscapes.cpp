@@ -177,6 +177,20 @@ void paintDusk(Painter& p) {
     carFromSide(p, {152, 148}, 0, 0.7f, rgb(0xffb21f));
 }
 
+void paintWallpaper(Painter& p) {
+    p.fill(Brush::linear({0, 0}, {0, p.size().y * 0.7f},
+                         {{0, rgb(0x151c30)}, {0.6f, rgb(0x1f2746)}, {1, rgb(0x43355c)}}));
+    const float scale = p.size().x / kWidth;
+    p.translate({0, p.size().y - kHeight * scale}).scale(scale);
+    p.circle({232, 22}, 20, rgb(0xffc27a, 0.22f));
+    hills(p, 32, 12, rgb(0x282a4c), 11);
+    hills(p, 62, 8, rgb(0x1d2140), 5);
+    Random random{8};
+    for (float x = 0; x < kWidth + 10; x += random.real(10, 20))
+        spruce(p, {x, 112}, random.real(30, 56), rgb(0x11162a));
+    p.rect({0, 104}, {kWidth, 96}, rgb(0x0f1424));
+}
+
 void paintLandscape(Painter& p, int map, WeatherCode weather) {
     const Air& air = kAirs[weather - kSunny];
     const Windows windows = paintView(p, map, weather);
@@ -198,6 +212,11 @@ TexturePtr mapPicture(int map) {
     TexturePtr& picture = pictures.at(map);
     if (!picture)
         picture = illustration(kPixelsWide, [map](Painter& p) { paintView(p, map, kSunny); });
+    return picture;
+}
+
+TexturePtr phoneWallpaper() {
+    static const TexturePtr picture = paintTexture(412, 666, paintWallpaper, Wrap::Clamp);
     return picture;
 }
 

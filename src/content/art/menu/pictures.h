@@ -15,6 +15,8 @@ TexturePtr landscapePicture(int map, WeatherCode weather);
 /// A sunny day with an empty road.
 TexturePtr mapPicture(int map);
 TexturePtr loadingPicture();
+/// Upright, and dark enough to write on.
+TexturePtr phoneWallpaper();
 TexturePtr modePicture(Mode mode);
 TexturePtr garagePicture();
 TexturePtr truckPicture();

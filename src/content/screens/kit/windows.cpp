@@ -84,7 +84,7 @@ Window phone(Object& parent, std::string name) {
     shell.endTint = kWhite.shaded(0.45f);
     shell.shadowReach = 40;
     plate(handset, Slot{}.inset(3), rgb(0x030407), 49).borderWidth = 11;
-    plate(handset, Slot{}.inset(12), rgb(0x1d2639), 40).endTint = kWhite.shaded(0.55f);
+    picture(handset, Slot{}.inset(12), phoneWallpaper(), 40);
 
     Slot rest = Slot{}.inset(28, 20);
     addStatusBar(handset, rest.cutTop(28, 12).inset(14, 0));

@@ -156,7 +156,7 @@ void addControlPages(Object& canvas, MENU_MANAGER& menu) {
     menu.CONTROL_OPTIONS = page.root();
     page.setting("touch_app", {"Steer with", "Тип управления"},
                  {{"SET_CONTROL_1", {"Arrows", "Стрелки"}, "code"},
-                  {"SET_CONTROL_2", {"Wheel", "Руль"}, "donut_small"},
+                  {"SET_CONTROL_2", {"Wheel", "Руль"}, "support"},
                   {"SET_CONTROL_3", {"Tilt", "Наклон"}, "screen_rotation"}},
                  1.7f);
     page.setting(

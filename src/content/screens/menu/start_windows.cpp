@@ -25,7 +25,7 @@ Object& opaque(Object& window) {
 void addSplash(Object& canvas, MENU_MANAGER& menu) {
     Object& root = hiddenBox(canvas, {}, "splash");
     menu.WELCOME_TAP = root;
-    Image& shade = plate(root, Slot{}.share({0, 0}, {0.7f, 1}), rgb(0x070a12, 0.85f), 0);
+    Image& shade = plate(root, Slot{}.share({0, 0}, {0.52f, 1}), rgb(0x070a12, 0.85f), 0);
     shade.endTint = kWhite.withAlpha(0);
     shade.tintsRight = true;
     addLogo(root, at(kTopLeft, Vec2{560, 560 / kLogoAspect}, {44, 50}));

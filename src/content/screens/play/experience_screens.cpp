@@ -18,10 +18,10 @@ struct UpgradeLook {
 };
 
 void addExperiencePanel(DRIVER_XP& xp, Object& hud) {
-    const Slot knob = at(kTopLeft, {52, 52}, {20, 84});
-    Image& strip = plate(hud, at(kTopLeft, {250, 52}, {20, 84}), kGlass, 26);
-    Slot rest = Slot{}.inset(16, 6);
-    rest.cutLeft(46, 0);
+    const Slot knob = at(kTopLeft, {60, 60}, {16, 84});
+    Image& strip = plate(hud, at(kTopLeft, {260, 60}, {16, 84}), kGlass, 30);
+    Slot rest = Slot{}.inset(18, 9);
+    rest.cutLeft(52, 0);
     xp.XP_LINE = bar(strip.object(), rest.cutBottom(12, 0).moved({0, 2}));
     xp.PLAYER_LEVEL_TEXT =
         label(strip.object(), rest.cutRight(36, 4), {}, kHudText.sized(23).right().in(kAccent));
@@ -59,7 +59,7 @@ void addUpgradePanel(DRIVER_XP& xp, Object& panels) {
     Slot rest;
     caption(panel.body, rest.cutTop(32, 12),
             {"Pick one upgrade. It works in free ride.",
-             "Выбери одно улучшение. Оно действует в свободной езде."},
+             "Выберите одно улучшение. Оно действует в свободной езде."},
             kBody.sized(24).left().in(kDimInk));
     Slot foot = rest.cutBottom(kButtonHeight, 16);
     xp.UPGRADE_PANEL = panel.root;

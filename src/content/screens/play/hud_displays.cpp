@@ -33,11 +33,14 @@ void addHudButtons(GAME_MANAGER& game, Object& hud) {
 }
 
 void addDamageBar(GAME_MANAGER& game, Object& hud) {
-    Slot rest = at(kTopLeft, {230, 26}, {20, 146});
-    icon(hud, rest.cutLeft(26, 8), "build").shadow = true;
-    game.CAR_DANGER = icon(hud, rest.cutRight(26, 8), "warning", kBad).object();
+    Image& glass = plate(hud, at(kTopLeft, {190, 36}, {16, 154}), kGlass, 18);
+    glass.edge = kWhite.withAlpha(0.2f);
+    Slot rest = Slot{}.inset(12, 7);
+    icon(glass.object(), rest.cutLeft(22, 8), "build");
+    game.CAR_LEVEL_IMG = bar(glass.object(), rest.inset(0, 4), kWhite);
+    game.CAR_DANGER =
+        icon(glass.object(), at(kMidRight, {32, 32}, {-38, 0}), "warning", kBad).object();
     hide(game.CAR_DANGER);
-    game.CAR_LEVEL_IMG = bar(hud, rest.inset(0, 6), kWhite);
 }
 
 void addStartLights(GAME_MANAGER& game, Object& hud) {
@@ -108,7 +111,8 @@ void addShiftLight(Object& hud, Image& shiftUpFace) {
     auto& light = box(hud, {}, "shift light").add<PEREGREV>();
     light.SHIFTUP = shiftUpFace;
     light.OBJ = flash;
-    light.OBJ2 = prompt(hud, "warning", {"Overheating! Shift up", "Перегрев! Переключайся"}, kBad);
+    light.OBJ2 =
+        prompt(hud, "warning", {"Overheating! Shift up", "Перегрев! Передачу вверх"}, kBad);
 }
 
 }  // namespace tamrin

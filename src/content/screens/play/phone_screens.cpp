@@ -25,40 +25,41 @@ Briefing briefingOf(Mode mode, int level) {
                     "local_parking",
                     {"Follow the lane and stop inside the green bay. Touch anything and it's over. "
                      "Hold the brake to reverse.",
-                     "Проезжай по коридору и остановись в зелёной зоне. Заденешь что-нибудь — "
-                     "провал. Задний ход — держи тормоз."}};
+                     "Проедьте по коридору и встаньте в зелёной зоне. Любое касание — "
+                     "провал. Задний ход — держите тормоз."}};
         case Mode::Racing:
-            return {{"Racing", "Гонка"},
-                    "sports_score",
-                    {"Drive through every gate, then cross the finish line. You race the clock, so "
-                     "don't let the others hold you up.",
-                     "Проезжай все ворота и пересеки финиш. Главный соперник — секундомер, так что "
-                     "не застревай за другими."}};
+            return {
+                {"Championship", "Чемпионат"},
+                "sports_score",
+                {"Drive through every gate, then cross the finish line. You race the clock, so "
+                 "don't let the others hold you up.",
+                 "Пройдите все ворота и пересеките финиш. Главный соперник — секундомер, так что "
+                 "не застревайте за другими."}};
         case Mode::Drift: {
             const int time = isLevel(level) ? driftRunSeconds(level) : 0;
-            return {{"Drift", "Дрифт"},
+            return {{"Drifting", "Дрифтинг"},
                     "gesture",
                     {fmt::format("You have {} s. Slide above 50 km/h to score. A ×2 gate doubles "
                                  "your combo; a crash burns it.",
                                  time),
-                     fmt::format("У тебя {} с. Очки идут за занос быстрее 50 км/ч. Ворота ×2 "
+                     fmt::format("У вас {} с. Очки идут за занос быстрее 50 км/ч. Ворота ×2 "
                                  "удваивают серию, удар её сжигает.",
                                  time)}};
         }
         case Mode::Drag:
             return {{"Drag", "Драг"},
-                    "speed",
+                    "bolt",
                     {"Hold the gas, and shift up when the button turns green. Stay in the red, or "
                      "crash, and the run is over.",
-                     "Держи газ и повышай передачу, когда кнопка станет зелёной. Передержишь на "
-                     "красном или врежешься — провал."}};
+                     "Держите газ и повышайте передачу, когда кнопка зелёная. Задержка на "
+                     "красном или удар — провал."}};
         case Mode::Rally: break;
     }
     return {{"Rally", "Ралли"},
             "terrain",
             {"Drive through every gate, then cross the finish line. Mud and water will slow you "
              "down.",
-             "Проезжай все ворота и пересеки финиш. Грязь и вода отнимают скорость."}};
+             "Пройдите все ворота и пересеките финиш. Грязь и вода отнимают скорость."}};
 }
 
 Object& question(Object& display, WindowHead head, Words words, Action yes, Action no) {
@@ -78,7 +79,7 @@ void addPhotoMode(GAME_MANAGER& game, Object& panels) {
     iconButton(overlay, at(kTopLeft, {68, 68}, {16, 16}), ACTION(game, FOTO_MODE_BACK),
                "arrow_back");
     caption(overlay, at(kBottom, {600, 34}, {0, 14}),
-            {"Drag to look around", "Проведи по экрану, чтобы осмотреться"},
+            {"Drag to look around", "Проведите по экрану, чтобы осмотреться"},
             kHudText.sized(20).in(kWhite.withAlpha(0.7f)));
     game.FOTO_BACk = overlay;
 }

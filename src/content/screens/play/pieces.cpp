@@ -41,13 +41,31 @@ Object& prompt(Object& hud, std::string iconName, Words words, Color color, int 
 
 void addKeyLine(Object& parent, Slot slot) {
     if (device::hasTouchScreen()) return;
-    const Words drag{
-        "Arrows or WASD: drive · E, Q: gears · Shift: nitro · C: camera · Esc: pause",
-        "Стрелки или WASD: езда · E, Q: передачи · Shift: нитро · C: камера · Esc: пауза"};
-    const Words other{
-        "Arrows or WASD: drive · Space: handbrake · C: camera · L: lights · H: horn · Esc: pause",
-        "Стрелки или WASD: езда · Пробел: ручник · C: камера · L: фары · H: сигнал · Esc: пауза"};
-    caption(parent, slot, sceneIndex() == kDragScene ? drag : other, kNote.sized(18));
+    struct Hint {
+        Words key;
+        Words use;
+    };
+    const bool drag = sceneIndex() == kDragScene;
+    const Hint hints[] = {
+        {{"WASD", "WASD"}, {"drive", "езда"}},
+        {{"C", "C"}, {"camera", "камера"}},
+        {{"L", "L"}, {"lights", "фары"}},
+        drag ? Hint{{"SHIFT", "SHIFT"}, {"nitro", "нитро"}}
+             : Hint{{"SPACE", "Пробел"}, {"handbrake", "ручник"}},
+        drag ? Hint{{"E Q", "E Q"}, {"gears", "передачи"}} : Hint{{"H", "H"}, {"horn", "сигнал"}},
+        {{"ESC", "ESC"}, {"pause", "пауза"}}};
+    constexpr float kColumnEdges[] = {0, 0.41f, 0.73f, 1};
+    const Slot grid = slot.at(kCentre, {372, 58});
+    for (int i = 0; const Hint& hint : hints) {
+        const int column = i % 3;
+        Slot cell =
+            grid.row(i++ / 3, 2, 6).share({kColumnEdges[column], 0}, {kColumnEdges[column + 1], 1});
+        Image& cap =
+            plate(parent, cell.cutLeft(column == 0 ? 62 : 36, 7), kWhite.withAlpha(0.1f), 6);
+        cap.edge = kWhite.withAlpha(0.25f);
+        caption(cap.object(), Slot{}.inset(3), hint.key, kHeading.sized(15));
+        caption(parent, cell, hint.use, kNote.sized(16).left());
+    }
 }
 
 void addLimitRows(Object& parent, Slot slot, Mode mode) {
