@@ -81,13 +81,6 @@ TEST(Autopilot, KeepsToItsLineAndStopsAtTheEnd) {
         EXPECT_LT(glm::distance(point, leg.line.back()), 0.3f);
     }
 }
-};
-Driver driver{track};
-EXPECT_EQ(driver.drive({.line = course({{120, 0}}, {0, 0}, 180), .topKmh = 25}),
-          Driver::Outcome::Arrived);
-EXPECT_NEAR(track.position().z, -120, 0.5f);
-EXPECT_EQ(driver.timesStuck(), 1);
-}
 
 }  // namespace
 }  // namespace tamrin

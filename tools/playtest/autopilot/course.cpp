@@ -28,10 +28,17 @@ float crestKmh(const Polyline& line, float along) {
 Course::Course(const MapPlan& plan, const std::vector<Vec3>& points, const Errand& errand) {
     const Polyline rough(points);
     line = rough.section(0, rough.length(), kSpacing);
+    RoadKind kind = RoadKind::Drive;
     for (size_t n = 0; n < line.size(); ++n) {
         const Vec2 point = planOf(line.points()[n]);
         const RoadPoint road = plan.roads.nearest(point);
-        const RoadStandard& standard = standardOf(plan.roads.links[road.link].kind);
+        const RoadLink& link = plan.roads.links[road.link];
+        // A side road that is only driven past may be the nearest, but does not set the pace.
+        if (std::abs(glm::dot(link.line.directionAt(road.along),
+                              line.directionAt(line.alongAt(n)))) > 0.9f ||
+            road.distance > 10)
+            kind = link.kind;
+        const RoadStandard& standard = standardOf(kind);
         const bool onRoad = road.distance < standard.outerWidth() + 2;
         Stretch stretch{std::max(onRoad ? standard.cruiseKmh : kOffRoadKmh, errand.hurryKmh),
                         onRoad && standard.paved ? 1 : 0.67f};

@@ -1,3 +1,4 @@
+#include "content/art/kit/noise.h"
 #include "content/maps/kit/planning.h"
 #include "content/maps/kit/surfaces.h"
 
@@ -142,9 +143,11 @@ private:
                                     ? 0.42f
                                     : 1;  // under a half, so that it grips as grass
             const float softness = standard.kerbs ? 0.7f : 1.8f;
+            const float ragged = standard.kerbs ? 0 : 1.1f;
             alongRoad(weights, link, standard.outerWidth() + 0.3f, softness,
                       [&](size_t i, float outside) {
-                          paint(i, layer, share * inside(outside, softness));
+                          const float bite = ragged * hashNoise(int(i), 0);
+                          paint(i, layer, share * inside(outside + bite, softness));
                       });
         }
         for (const Junction& junction : plan_.roads.junctions) {
@@ -218,9 +221,9 @@ Bitmap paintTint(const MapPlan& plan) {
     Raster<Vec3> tint = canvasOf(plan, Vec3(1));
     const unsigned seed = plan.layout.seed;
     const Vec3 lush = plan.layout.snowy ? Vec3{0.94f, 0.96f, 1} : Vec3{0.84f, 0.96f, 0.92f};
-    const Vec3 dry = plan.layout.snowy ? Vec3{1.03f} : Vec3{1.24f, 1.09f, 1};
+    const Vec3 dry = plan.layout.snowy ? Vec3{1.03f} : Vec3{1.3f, 1.08f, 0.98f};
     tint.everywhere([&](Vec2 point, size_t i) {
-        const float dryness = 0.5f + 0.42f * undulation(point, 85, seed + 20) +
+        const float dryness = 0.5f + plan.layout.dryness + 0.5f * undulation(point, 70, seed + 20) +
                               0.25f * undulation(point, 17, seed + 21);
         // Bare ground keeps its own colour.
         tint.values[i] = plan.use.nearest(point) >= LandUse::Water ? Vec3(0.94f + 0.12f * dryness)

@@ -41,6 +41,7 @@ Palette paletteFor(bool snowy) {
         plain(layers[snowy ? kGravelLayer : kSandLayer].texture),
         plain(layers[kGrassLayer].texture),
         makeMaterial({.mainTexture = paint::wornPaint(), .decalLayer = 1}),
+        plain(layers[kGrassLayer].texture),
         makeMaterial({.mainTexture = paint::ruts(snowy), .blend = Blend::Alpha, .decalLayer = 1}),
         makeMaterial({.mainTexture = paint::puddle(),
                       .gloss = 0.25f,
@@ -79,7 +80,7 @@ std::vector<TerrainLayer> terrainLayers(bool snowy) {
         {paint::gravel(), 6}, {paint::grass(), 8}, {paint::dirt(), 8}, {paint::rock(false), 14}};
     static const std::vector<TerrainLayer> winter{{paint::snow(rgb(0xc9d1dc)), 6},
                                                   {paint::snow(rgb(0xe6edf6)), 11},
-                                                  {paint::ice(), 26},
+                                                  {paint::ice(), 17},
                                                   {paint::rock(true), 14}};
     return snowy ? winter : summer;
 }

@@ -21,6 +21,7 @@ enum class Look {
     Earth,
     Turf,
     Markings,
+    Snowbank,
     Ruts,
     Puddle,
     Shade,

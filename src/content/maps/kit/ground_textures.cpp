@@ -104,11 +104,12 @@ TexturePtr snow(Color base) {
 
 TexturePtr ice() {
     return paintTexture(kSize, kSize, [](Painter& p) {
-        p.fill(rgb(0x8db9d6))
-            .mottle(rgb(0x5e93bb, 0.7f), 4, 10)
-            .mottle(rgb(0xe2eef8, 0.65f), 7, 11);
-        cracks(p, 5, 0.02f, rgb(0xf2f8ff, 0.8f), 0.65f);
-        flecks(p, 260, {rgb(0xffffff, 0.2f)}, 70, 1);
+        p.fill(rgb(0xa6c8de))
+            .mottle(rgb(0x7fabcb, 0.55f), 5, 10)
+            .mottle(rgb(0xdceaf5, 0.5f), 13, 11);
+        cracks(p, 6, 0.03f, rgb(0xf6faff, 0.85f), 0.8f);
+        flecks(p, 700, {rgb(0xffffff, 0.3f), rgb(0xffffff, 0.16f)}, 80, 1.2f);
+        p.grain(0.035f);
     });
 }
 
@@ -125,9 +126,9 @@ TexturePtr asphalt() {
 
 TexturePtr snowyAsphalt() {
     return paintTexture(kSize, kSize, [](Painter& p) {
-        p.fill(rgb(0xb4bac3))
-            .mottle(rgb(0x838a94, 0.6f), 7, 14)
-            .mottle(rgb(0xe4eaf2, 0.7f), 15, 15);
+        p.fill(rgb(0xc6ccd6))
+            .mottle(rgb(0xa2a9b4, 0.35f), 9, 14)
+            .mottle(rgb(0xe8eef6, 0.45f), 31, 15);
         flecks(p, 2500, {rgb(0x6c7078, 0.3f), rgb(0xffffff, 0.4f)}, 3, 1.8f);
         p.grain(0.05f);
     });
@@ -163,8 +164,8 @@ TexturePtr wornPaint() {
 
 TexturePtr ruts(bool snowy) {
     return paintTexture(256, kSize, [snowy](Painter& p) {
-        const Color deep = rgb(snowy ? 0x8496b2 : 0x6b5236),
-                    worn = rgb(snowy ? 0xc3cedd : 0xb99c6e);
+        const Color deep = rgb(snowy ? 0x66799a : 0x6b5236),
+                    worn = rgb(snowy ? 0xb6c1d2 : 0xb99c6e);
         p.pixels([=](Vec2 uv, Color) {
             const float across =
                 std::abs(uv.x - 0.5f + 0.035f * (tileNoise({0, uv.y}, 3, 2, 20) - 0.5f));

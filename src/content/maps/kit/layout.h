@@ -132,6 +132,7 @@ struct MapLayout {
                          ///< off outside
     unsigned seed = 1;
     bool snowy = false;
+    float dryness = 0;         ///< -1..1: turns the grass from deep green towards straw
     float terrainOriginY = 0;  ///< no ground lies below it
     float baseHeight = 20;
     float roughness = 4;  ///< how far the land rolls above and below that

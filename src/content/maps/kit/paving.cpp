@@ -21,6 +21,10 @@ struct Stripe {
 std::vector<Stripe> stripesOf(RoadKind kind) {
     const float edge = standardOf(kind).halfWidth, lane = standardOf(kind).laneOffset;
     if (kind == RoadKind::Drive) return {{-edge, kEdgeTone}, {0, kPlainTone}, {edge, kEdgeTone}};
+    if (kind == RoadKind::Snow)  // wheels wear two dark tracks in each lane
+        return {{-edge, 1.1f}, {-lane - 0.9f, 0.68f}, {-lane, 0.86f}, {-lane + 0.8f, 0.66f},
+                {0, 1},        {lane - 0.8f, 0.66f},  {lane, 0.86f},  {lane + 0.9f, 0.68f},
+                {edge, 1.1f}};
     if (kind != RoadKind::Highway)
         return {{-edge, kEdgeTone},
                 {-lane, kLaneTone},
@@ -180,6 +184,41 @@ void layRuts(Surfaces& surfaces, const Carriageway& way) {
     surfaces.sheet(Look::Ruts, rows);
 }
 
+/// What the plough has pushed aside. It is soft: cars go through it.
+void heapSnow(Surfaces& surfaces, const Carriageway& way, float hand) {
+    constexpr float kStep = 3, kWidth = 2.2f, kTile = 11;
+    const RoadLink& link = way.link;
+    const float height = way.standard.paved ? 0.62f : 0.4f,
+                inner = way.standard.outerWidth() - 0.35f;
+    const int steps = int((link.open.to - link.open.from) / kStep);
+    std::vector<Surfaces::Row> rows;
+    for (int step = 0; step <= steps && steps > 2; ++step) {
+        const float along = lerp(link.open.from, link.open.to, float(step) / float(steps));
+        const Vec2 crest = link.line.beside(along, hand * (inner + kWidth / 2)),
+                   out = rightOf(link.line.directionAt(along)) * hand;
+        const auto isOpen = [&](float ahead) {
+            const Vec2 point = link.line.beside(along + ahead, hand * (inner + kWidth + 1.2f));
+            const LandUse use = surfaces.plan.use.nearest(point);
+            return use != LandUse::Road && use != LandUse::Yard && use != LandUse::Water;
+        };
+        const bool heaped =
+            step > 0 && step < steps && isOpen(-kStep) && isOpen(0) && isOpen(kStep);
+        const float rise =
+            heaped ? height * (1 + 0.4f * planning::undulation(crest, 4.5f, 3)) : -0.1f;
+        Surfaces::Row& row = rows.emplace_back();
+        for (const auto& [across, share] :
+             {std::pair{-0.5f, 0.f}, {-0.2f, 0.9f}, {0.1f, 1.f}, {0.5f, 0.f}}) {
+            row.push_back(surfaces.draped(crest + out * across * kWidth, rise * share - 0.02f,
+                                          kTile, across < -0.4f ? rgb(0xc4ccda) : kWhite));
+            if (heaped)
+                row.back().normal =
+                    glm::normalize(row.back().normal + atHeight(out, 0) * across * 1.5f);
+        }
+        if (hand < 0) std::ranges::reverse(row);
+    }
+    surfaces.sheet(Look::Snowbank, rows);
+}
+
 void pavePlot(Surfaces& surfaces, const Plot& plot, Surface surface, float lift) {
     if (surface != Surface::Asphalt && surface != Surface::Paving) return;
     surfaces.cover(surface == Surface::Asphalt ? Look::Asphalt : Look::Paving, plot, 4,
@@ -254,6 +293,8 @@ void paveRoads(Surfaces& surfaces) {
         if (way.standard.paved) paveLink(surfaces, way);
         else layRuts(surfaces, way);
         if (!plan.layout.snowy) paintMarkings(surfaces, way);
+        else if (!way.standard.kerbs)
+            for (const float hand : {-1.f, 1.f}) heapSnow(surfaces, way, hand);
     }
     for (const Junction& junction : plan.roads.junctions) paveJunction(surfaces, junction, ways);
     for (const Yard& yard : plan.yards) {

@@ -70,7 +70,7 @@ void raiseTunnel(Surfaces& surfaces, const Tunnel& tunnel) {
     mesh.translate(atHeight(tunnel.mouth, floor))
         .rotate({0, tunnel.heading, 0})
         .worldUv(4)
-        .color(kWhite.shaded(0.85f));
+        .color(kWhite);
     const auto topAt = [&](float x) {
         return Vec2{x, hillAt(hill.toWorld({x, -hill.size.y / 2})) - floor + 0.3f};
     };
