@@ -33,12 +33,11 @@ void fillBookPage(Object& area, int book) {
     const BookText& text = bookText(book);
     plate(area, {}, kPaper);
     Slot rest = Slot{}.inset(24);
-    const Slot left = rest.cutLeft(380, 28);
-    picture(area, left.at(kCentre, {380, 285}, {0, 36}), bookPicture(book), 10);
-    label(area, left.at(kCentre, {380, 60}, {0, -148}), std::to_string(text.year),
-          kTitle.in(kRubric));
-    caption(area, rest.cutTop(44, 8), text.title, kHeading.sized(34).left().in(kRubric));
-    caption(area, rest, text.story, kBody.sized(25).left().top().in(kPrint));
+    Slot left = rest.cutLeft(400, 30).at(kCentre, {400, 370});
+    picture(area, left.cutTop(300, 8), bookPicture(book), 10);
+    label(area, left, std::to_string(text.year), kTitle.in(kRubric));
+    caption(area, rest.cutTop(48, 8), text.title, kHeading.sized(36).left().in(kRubric));
+    caption(area, rest, text.story, kBody.sized(28).left().top().in(kPrint));
 }
 
 void addBookViewer(Object& body) {

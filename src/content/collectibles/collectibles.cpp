@@ -78,7 +78,7 @@ void addCollectibles(Object& parent, PlayScene& scene, const MapPlan& plan, MapC
     int book = firstBookOf(map), piece = 0;
     for (const Hideout& hideout : plan.books) addBook(parent, scene.panels, hideout, book++);
     for (const Hideout& hideout : plan.puzzlePieces)
-        addPickup(parent, "puzzle piece", hideout, Scenery::PuzzlePiece, rgb(0xff5a28))
+        addPickup(parent, "puzzle piece", hideout, Scenery::PuzzlePiece, rgb(0xa040ff))
             .add<PUZZLE_>()
             .ID = piece++;
 }

@@ -36,13 +36,13 @@ void snowman(Painter& p, Vec2 foot) {
 void homeward(Painter& p) {
     const Color needles = rgb(0x1c5a4c);
     p.scale(kPixels.x / kCanvas.x);
-    sky(p, rgb(0x0c1444), rgb(0x3c64ac));
+    sky(p, rgb(0x0c1444), rgb(0x28488c));
     stars(p);
     northernLights(p, 82, rgb(0x50f0b0), 1);
     northernLights(p, 108, rgb(0x58d8f0), 4);
     disc(p, {338, 36}, 14, rgb(0xfff6d8));
-    mountain(p, {70, 88}, 210, rgb(0x48609c));
-    mountain(p, {290, 98}, 230, rgb(0x405890));
+    mountain(p, {70, 88}, 210, rgb(0x7c94cc));
+    mountain(p, {290, 98}, 230, rgb(0x7088c4));
     hills(p, 150, 8, rgb(0x8ca8dc), 2);
     for (int i = 0; i < 34; ++i)
         spruce(p, {12 * i, 160 + 7 * hashNoise(i, 1)}, 18 + 12 * hashNoise(i, 2), rgb(0x24486c));

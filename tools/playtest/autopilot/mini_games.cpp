@@ -1,5 +1,6 @@
 #include "playtest/autopilot/mini_games.h"
 
+#include "content/maps/winter/venues.h"
 #include "content/maps/winter/winter_map.h"
 #include "platform/scene/scene.h"
 #include "playtest/autopilot/drift_driver.h"
@@ -60,13 +61,8 @@ MiniGameRun playIceDrift(Workbench& bench) {
     Driver driver(bench);
     driver.drive({.line = loop.points(), .topKmh = 50, .stopAtEnd = false, .grip = kIceGrip}, over);
 
-    const auto env = [](const char* n, float d) { return getenv(n) ? float(atof(getenv(n))) : d; };
-    const float radius = env("R", 35);
-    const DriftCircle circle{.centre = loop.beside(0, -radius),
-                             .radius = radius,
-                             .slide = env("S", 32),
-                             .gain = env("G", 0.02f),
-                             .lead = env("L", 0.6f)};
+    const DriftCircle circle{
+        .centre = kIcePivots[0], .radius = 40, .slide = 22, .gain = 0.02f, .lead = 0.6f};
     DriftDriver(bench, circle).drive(kDriftSeconds - kSecondsToBank - run.seconds(), over);
     if (!run.isOver()) driver.halt();
     return run.close([&] { return run.seconds() > kDriftSeconds - 2; });

@@ -11,6 +11,12 @@
 namespace tamrin {
 namespace {
 
+void launchIn(Workbench& bench, MapCode map, LanguageCode language) {
+    bench.skipFirstLaunch();
+    keys::LANGUAGE.set(language);
+    launchQuietRide(bench, map);
+}
+
 /// Puts the car on the way to a collectible, that many metres short of it.
 void approach(Workbench& bench, const Hideout& hideout, float metres) {
     const Vec2 ahead = glm::normalize(planOf(hideout.spot - hideout.turnOff));
@@ -23,8 +29,7 @@ void collectibles(const WorkbenchOptions& options, const TakeShot& shot) {
     for (const LanguageCode language : {kEnglish, kRussian}) {
         const std::string suffix = language == kRussian ? "_ru" : "_en";
         Workbench bench(options);
-        launchQuietRide(bench, kWinterMap);
-        shared.MENU_MANAGER.LANGUNAGE = language;
+        launchIn(bench, kWinterMap, language);
         const Hideout book = mapPlan(kWinterMap).books.front();
         approach(bench, book, 9);
         if (language == kEnglish) shot(bench, "book_in_the_world");
@@ -65,10 +70,9 @@ void miniGames(const WorkbenchOptions& options, const TakeShot& shot) {
 /// Every page fits in both languages.
 void bookPages(const WorkbenchOptions& options, const ReportProblem& report) {
     for (const MapCode map : {kSummerMap, kSecondMap, kWinterMap}) {
-        Workbench bench(options);
-        launchQuietRide(bench, map);
         for (const LanguageCode language : {kEnglish, kRussian}) {
-            shared.MENU_MANAGER.LANGUNAGE = language;
+            Workbench bench(options);
+            launchIn(bench, map, language);
             for (BOOK* book : findAll<BOOK>()) {
                 show(book->BOOK_OBJ);
                 bench.frames(2);

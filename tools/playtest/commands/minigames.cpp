@@ -10,7 +10,7 @@ namespace tamrin {
 namespace {
 
 constexpr float kShortestLap = 40, kLongestLap = 70;  // seconds
-constexpr float kShortestSlide = 10;  // seconds that the arrows must be able to hold one
+constexpr float kShortestSlide = 20;  // seconds that the arrows must be able to hold one
 
 struct Game {
     MiniGame game;

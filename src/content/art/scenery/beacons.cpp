@@ -1,6 +1,7 @@
 #include "content/art/scenery/beacons.h"
 
 #include "content/art/kit/mesh_builder.h"
+#include "content/art/kit/painter.h"
 #include "platform/render/animation.h"
 
 namespace tamrin {
@@ -40,6 +41,19 @@ MeshRenderer& addLightColumn(Object& object, float radius, float height, Color c
     auto& renderer = object.add<MeshRenderer>(mesh.share(), light);
     renderer.castsShadow = false;
     return renderer;
+}
+
+void addFloatingSign(Object& object, float above, const FloatingSign& sign) {
+    constexpr float kPixelsPerMetre = 64;
+    const Vec2 size = sign.note.empty() ? Vec2{288, 112} : Vec2{416, 136};
+    Object& plate = object.addChild("sign", kUp * above);
+    plate.setLocalScale({size / kPixelsPerMetre, 1});
+    plate.add<SpriteRenderer>().texture = paintTexture(int(size.x), int(size.y), [=](Painter& p) {
+        p.rect({4, 4}, size - 8.f, kWhite, 26).rect({10, 10}, size - 20.f, sign.colour, 20);
+        p.text(sign.title, {size.x / 2, 54},
+               {.size = 72, .face = Typeface::BlackItalic, .maxWidth = size.x - 56}, kWhite);
+        p.text(sign.note, {size.x / 2, 104}, {.size = 32}, kWhite);
+    });
 }
 
 void addHoveringModel(Object& object, Scenery model, Color light) {

@@ -19,6 +19,7 @@ struct Design {
     Scenery kind;
     std::variant<Built, Grown> make;
     int variants = 1;
+    int specials = 0;  ///< further variants, which are made only when asked for by number
 };
 
 constexpr Design kDesigns[] = {
@@ -30,7 +31,7 @@ constexpr Design kDesigns[] = {
     {Scenery::ShopHouse, scenery::shopHouse, 7},
     {Scenery::Supermarket, scenery::supermarket, 3},
     {Scenery::Kiosk, scenery::kiosk, 3},
-    {Scenery::Cafe, scenery::cafe, 2},
+    {Scenery::Cafe, scenery::cafe, 2, 1},
     {Scenery::Hospital, scenery::hospital},
     {Scenery::Bank, scenery::bank},
     {Scenery::PoliceStation, scenery::policeStation},
@@ -38,7 +39,7 @@ constexpr Design kDesigns[] = {
     {Scenery::Church, scenery::church, 3},
     {Scenery::School, scenery::school},
     {Scenery::Club, scenery::club, 2},
-    {Scenery::Works, scenery::works},
+    {Scenery::Works, scenery::works, 1, 1},
     {Scenery::Chimney, scenery::chimney},
     {Scenery::Warehouse, scenery::warehouse, 4},
     {Scenery::Hangar, scenery::hangar, 2},
@@ -68,7 +69,7 @@ constexpr Design kDesigns[] = {
     {Scenery::BusStop, scenery::busStop, 3},
     {Scenery::PolicePost, scenery::policePost},
     {Scenery::Grandstand, scenery::grandstand, 3},
-    {Scenery::ControlTower, scenery::controlTower},
+    {Scenery::ControlTower, scenery::controlTower, 1, 1},
     {Scenery::Birch, scenery::birch, 3},
     {Scenery::Oak, scenery::oak, 3},
     {Scenery::Poplar, scenery::poplar, 2},
@@ -160,10 +161,11 @@ int sceneryVariants(Scenery kind) { return kDesigns[size_t(kind)].variants; }
 const SceneryModel& sceneryModel(Scenery kind, int variant, bool snowy) {
     static std::mutex mutex;
     static std::map<std::tuple<Scenery, int, bool>, SceneryModel> models;
-    variant = std::abs(variant % sceneryVariants(kind));
+    const Design& design = kDesigns[size_t(kind)];
+    variant = std::abs(variant % (design.variants + design.specials));
     const std::scoped_lock lock(mutex);
     const auto [entry, isNew] = models.try_emplace({kind, variant, snowy});
-    if (isNew) entry->second = make(kDesigns[size_t(kind)], variant, snowy);
+    if (isNew) entry->second = make(design, variant, snowy);
     return entry->second;
 }
 

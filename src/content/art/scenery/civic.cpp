@@ -181,7 +181,7 @@ void controlTower(Mason& m) {
     m.walls(cabin, floor + 0.3f, floor + 3.2f, {Strip::RibbonWindows});
     m.box(cabin.grown(0.5f), floor + 3.2f, floor + 3.5f, kSignalRed);
     m.onEachSide(cabin, [&](float, float z) {
-        m.picture(Picture::Sponsor, {0, floor + 0.5f, z + 0.1f}, {4.6f, 0.86f});
+        nameBoard(m, m.pick({Name::Judges, Name::Weather}), {0, floor + 0.5f, z}, 4.6f);
     });
     flagPole(m, {0, floor + 3.5f, 0}, 3, 0xf2c23e);
 }

@@ -48,7 +48,7 @@ void works(Mason& m) {
     }
     gates(m, {-16, 16}, plan.front(), {6, 5}, 0x6f9fc4);
     entrance(m, 0, plan.front(), Picture::SteelDoor);
-    nameBoard(m, Name::Works, {0, 4.5f, plan.front() + 0.1f}, 9);
+    nameBoard(m, m.pick({Name::Works, Name::BoilerHouse}), {0, 4.5f, plan.front() + 0.1f}, 9);
 }
 
 void chimney(Mason& m) {

@@ -76,11 +76,21 @@ void bough(Painter& p, Random& random, bool snowy) {
                       colour);
         }
     }
-    for (int i = 0; i < (snowy ? 26 : 0); ++i) {
-        const float down = 0.78f - 0.024f * float(i), across = random.real(-0.8f, 0.8f);
-        const Vec2 centre = at(across, down * (1 - 0.15f * across * across)),
-                   radii = Vec2{22, 20} * random.real(0.7f, 1.1f);
-        p.ellipse(centre + Vec2{0, 4}, radii, kSnowShade).ellipse(centre, radii, kSnow);
+    if (!snowy) return;
+    // One blanket, whose lobes hang down over the hem.
+    std::vector<Vec2> blanket{at(-1.6f, 0.05f), at(-1.3f, 0.5f)};
+    for (int lobe = 0; lobe < 9; ++lobe) {
+        const float across = 0.225f * float(lobe - 4);
+        blanket.push_back(at(across, (lobe % 2 ? 0.66f : 0.79f) * (1 - 0.16f * across * across) +
+                                         random.real(-0.03f, 0.03f)));
+    }
+    blanket.insert(blanket.end(), {at(1.3f, 0.5f), at(1.6f, 0.05f)});
+    p.fill(Path().add(Path::blob(blanket), {0, 6}), kSnowShade);
+    p.fill(Path::blob(blanket), Brush::linear(at(0, 0.2f), at(0, 0.65f), kSnowShade, kSnow));
+    for (int tip = 0; tip < 9; ++tip) {
+        const float across = random.real(-0.8f, 0.8f), down = random.real(0.35f, 0.6f);
+        p.polygon({at(across - 0.07f, down), at(across, down + 0.06f), at(across + 0.07f, down)},
+                  kDeepNeedles);
     }
 }
 

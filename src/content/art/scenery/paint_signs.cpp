@@ -30,6 +30,8 @@ constexpr Sign kNames[] = {
     {"СКЛАД", 0xe558, kYellow, kInk},           {"БЕНЗИН", 0xe546, kRed, kPaper},
     {"АВТОСЕРВИС", 0xe869, kInk, kOrange},      {"АВТОБАЗА", 0xe530, kGreen, kPaper},
     {"ЛЕСОПИЛКА", 0xe3f7, 0x4a3420, 0xffe9b0},  {"ПОСТ", 0xe32a, kBlue, kPaper},
+    {"КОТЕЛЬНАЯ", 0xe80e, kRed, kPaper},        {"МЕТЕО", 0xe2bd, kBlue, kPaper},
+    {"ТРАКТИР", 0xe56c, 0x6a3420, 0xffd98a},    {"СУДЬИ", 0xe425, kRed, kPaper},
 };
 static_assert(std::size(kNames) == size_t(Name::Count));
 

@@ -61,6 +61,10 @@ enum class Name {
     Depot,
     Sawmill,
     TrafficPolice,
+    BoilerHouse,
+    Weather,
+    Canteen,
+    Judges,
     Count
 };
 constexpr int kShopTrades = 8;  // the first names are the trades of small shops

@@ -141,7 +141,8 @@ void cafe(Mason& m) {
     const float eaves = storeys(m, plan, 1, {Strip::Shopfront}, boards);
     hipRoof(m, plan, eaves, 2.2f, {Strip::RoofTiles, 0xc75b3c}, 0.7f);
     m.picture(Picture::GlassDoor, {-1.5f, 1.7f, plan.front()}, {2.4f, 2.9f});
-    nameBoard(m, Name::Cafe, {0, eaves + 0.75f, plan.front() + 0.6f}, 5.5f);
+    nameBoard(m, m.pick({Name::Cafe, Name::Cafe, Name::Canteen}),
+              {0, eaves + 0.75f, plan.front() + 0.6f}, 5.5f);
     const Plan terrace{12, 5, 0, 3.5f};
     m.box(terrace, -kFoundationDepth, 0.2f, kWeatheredPlanks);
     m.solid(terrace, 1);

@@ -154,7 +154,7 @@ void oldFord(Site& site) {
 
 void weatherStation(Site& site) {
     site.behind(RadioMast, -5);
-    site.behind(ControlTower, 7);
+    site.behind(ControlTower, 7, 1);
     site.beside(SiteHut, Side::Right);
     site.row(Barrel, {-9, -2}, {-9, 2}, 3);
     site.enclose(IronFence, {-15, -21}, {18, 12});

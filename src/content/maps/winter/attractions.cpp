@@ -21,7 +21,7 @@ constexpr float kTrackWidth = 24;  // the rally loop with its verges
 
 constexpr int kIceGates = 6;
 constexpr Color kIceColour = rgb(0x1f8cff), kRallyColour = rgb(0xff7a14),
-                kShutColour = rgb(0x707884);
+                kBonusColour = rgb(0xff3d8a), kShutColour = rgb(0x707884);
 
 Object& addOnLine(Object& parent, std::string name, const Polyline& line, float along) {
     return parent.addChild(std::move(name), line.at(along),
@@ -31,14 +31,6 @@ Object& addOnLine(Object& parent, std::string name, const Polyline& line, float 
 void addGateTrigger(Object& gate, float width) {
     gate.add<BoxCollider>(Vec3{width, kGateHeight, 2}, kUp * (kGateHeight / 2 - 1))
         .setTrigger(true);
-}
-
-void addLabel(Object& parent, float above, const Words& words, float height, Color colour) {
-    auto& label = parent.addChild("label", kUp * above).add<TextMesh>();
-    label.text = words.current();
-    label.height = height;
-    label.color = colour;
-    label.facesCamera = true;
 }
 
 /// Two pillars of light to pass between.
@@ -57,12 +49,14 @@ MINIGAME_ZONE& addZone(Object& parent, MiniGame game, const Words& name, Color c
 
     zone.NORMAL = object.addChild("open");
     addLightColumn(*zone.NORMAL, kZoneRadius + 0.1f, 3.5f, colour.withAlpha(0.6f));
-    addLabel(*zone.NORMAL, 4.6f, name, 1.3f, colour);
-    addLabel(*zone.NORMAL, 3.5f, {"Stop here", "Остановитесь здесь"}, 0.6f, colour);
+    addFloatingSign(*zone.NORMAL, 4.2f,
+                    {name.current(), Words{"Stop here", "Остановитесь здесь"}.current(), colour});
 
     zone.IMG = object.addChild("shut");
     addLightColumn(*zone.IMG, kZoneRadius + 0.1f, 2, kShutColour.withAlpha(0.6f));
-    addLabel(*zone.IMG, 4.6f, name, 1.3f, kShutColour);
+    addFloatingSign(
+        *zone.IMG, 4.2f,
+        {name.current(), Words{"Come back later", "Приезжайте позже"}.current(), kShutColour});
     hide(zone.IMG);
 
     zone.DRIFT_OBJ = parent.addChild(name.english + " course");
@@ -79,8 +73,8 @@ void addIceDrift(Object& parent) {
         Object& gate = addOnLine(*zone.DRIFT_OBJ, "bonus gate", loop,
                                  loop.length() * (float(i) + 0.5f) / kIceGates);
         addGateTrigger(gate, kGateWidth);
-        addGateLights(gate, kIceColour);
-        addLabel(gate, 4.5f, {"+1000", "+1000"}, 2, kIceColour);
+        addGateLights(gate, kBonusColour);
+        addFloatingSign(gate, 5, {"+1000", "", kBonusColour});
         gate.add<ADD_SCORE_DRIFT>().FIND = clip(Sound::driftBonus);
     }
 }
@@ -98,7 +92,7 @@ void addRallyCheckpoint(Object& course, int id, float along) {
     addGateLights(*checkpoint.FX, kRallyColour);
     const std::string count =
         std::to_string(id + 1) + " / " + std::to_string(RALLY_CHECKPOINT::kPerLap);
-    if (!finish) addLabel(*checkpoint.FX, 5, {count, count}, 2, kRallyColour);
+    if (!finish) addFloatingSign(*checkpoint.FX, 5, {count, "", kRallyColour});
 }
 
 void addRally(Object& parent) {
@@ -130,20 +124,21 @@ void addBurning(Object& parent, const Placement& building) {
 Vec3 miniGameZone(MiniGame game) {
     // To one side, so that a car sent to the place itself is not offered the game.
     const NamedPlace& place = winterPlan().place(game == MiniGame::IceDrift ? "lake" : "rally");
-    return winterPlan().ground(place.yard.toWorld({12, -3}));
+    return winterPlan().ground(place.yard.toWorld({12, -2}));
 }
 
 const Polyline& iceLoop() {
     static const Polyline loop = [] {
         const Vec2 start = planOf(kIceDriftStart.position);
         Polyline line = traceSpline({start,
-                                     {925, 3540},
-                                     {965, 3605},
-                                     {925, 3680},
-                                     {850, 3675},
-                                     {800, 3615},
-                                     {815, 3545},
-                                     {810, 3475},
+                                     {918, 3535},
+                                     {905, 3595},
+                                     {920, 3670},
+                                     {895, 3712},
+                                     {868, 3672},
+                                     {878, 3595},
+                                     {838, 3535},
+                                     {830, 3478},
                                      {870, 3440},
                                      start});
         for (size_t i = 0; i < line.size(); ++i) line.setHeight(i, kIceLake.basin.level);

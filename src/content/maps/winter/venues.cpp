@@ -40,6 +40,20 @@ void lineCourse(Site& site, const Polyline& loop) {
     }
 }
 
+/// Floodlights, boards and flags on the nearer shores, all facing a point on the ice.
+void lineShore(Site& site, const MapPlan& plan, Vec2 centre) {
+    constexpr Scenery kPattern[] = {Floodlight, SponsorBoard, Flag, Billboard, Flag, SponsorBoard};
+    constexpr int kMarkers = 36;
+    constexpr float kFarthest = 105;  // metres
+    for (int n = 0; n < kMarkers; ++n) {
+        const float bearing = 360 * float(n) / kMarkers;
+        Vec2 at = centre;
+        while (plan.shores.nearest(at).distance < 2) at += directionOf(bearing);
+        if (glm::distance(at, centre) < kFarthest && plan.isFree({at, Vec2{2}}))
+            site.tryPut(kPattern[n % std::size(kPattern)], at, bearing + 180);
+    }
+}
+
 }  // namespace
 
 std::vector<Plot> rallyClearings(const Polyline& loop) {
@@ -68,20 +82,19 @@ void dressRallyLoop(MapPlan& plan, const Polyline& loop) {
 }
 
 void dressIceLake(MapPlan& plan) {
-    constexpr int kMarkers = 84;
     Random random(plan.layout.seed);
     Site site(plan, {}, random);
     standOver(plan, plan.place("lake").yard.toWorld({0, -24}), 0, GantryBanner::Drift);
-    for (int n = 0; n < kMarkers; ++n) {
-        const float bearing = 360 * float(n) / kMarkers;
-        Vec2 at = kIceLake.at;
-        while (plan.shores.nearest(at).distance < 4) at += directionOf(bearing);
-        if (!plan.isFree({at, Vec2{3}})) continue;
-        site.tryPut(n % 6 == 0   ? Floodlight
-                    : n % 3 == 0 ? Billboard
-                    : n % 3 == 1 ? Flag
-                                 : TyreStack,
-                    at, bearing + 180);
+    for (const Vec2 pivot : kIcePivots) {
+        site.put(FestiveTree, pivot);
+        for (float bearing = 0; bearing < 360; bearing += 18)
+            site.tryPut(TyreStack, pivot + directionOf(bearing) * 5.f);
+        lineShore(site, plan, pivot);
+    }
+    // Anglers keep to the edges.
+    for (const Vec2 camp : {Vec2{950, 3470}, Vec2{810, 3530}, Vec2{935, 3630}}) {
+        site.scatter(Tent, camp, 7, 2);
+        site.scatter(Crate, camp, 7, 2);
     }
 }
 

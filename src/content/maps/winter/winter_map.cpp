@@ -167,8 +167,7 @@ MapLayout layout() {
     map.hills = {{{630, 2745}, 150, 12},  {{620, 3250}, 130, 16}, {{1560, 3320}, 110, 10},
                  {{1680, 3660}, 110, 14}, {{980, 3280}, 120, 12}, {{980, 2950}, 120, 9},
                  {{1300, 2440}, 130, 12}};
-    map.lakes = {
-        kIceLake, {{790, 3660}, {75, 55}, kIceLake.basin}, {{930, 3420}, {60, 75}, kIceLake.basin}};
+    map.lakes = {kIceLake, {{895, 3655}, {54, 100}, kIceLake.basin}};
     map.roads = roads();
     for (const StartPoint& point : startPoints(kWinterMap)) map.starts.push_back(asStart(point));
     map.starts.push_back(asStart(kRallyGameStart));
@@ -177,7 +176,9 @@ MapLayout layout() {
     addCollectibles(map);
     map.clearings = rallyClearings(traceSpline(rallyRoad().points));
     map.clearings.push_back({{900, 3755}, {36, 40}, 0});
-    map.woods = {{{540, 3150}, {230, 620}, {Spruce, Spruce, Spruce, Pine}},
+    map.woods = {{{885, 3560}, {175, 215}, {Spruce, Spruce, Birch}},
+                 {{1210, 2675}, {230, 100}, {Spruce, Pine, Spruce}},
+                 {{540, 3150}, {230, 620}, {Spruce, Spruce, Spruce, Pine}},
                  {{1560, 3690}, {290, 270}, {Spruce, Spruce, Pine}},
                  {{620, 3860}, {300, 150}, {Spruce}},
                  {{1570, 2700}, {170, 170}, {Pine, Spruce}},

@@ -7,7 +7,7 @@
 namespace tamrin {
 
 /// The frozen lake that the ice drift is driven on.
-inline const Lake kIceLake{{880, 3570}, {140, 175}, {.level = 10.4f, .valley = 90, .frozen = true}};
+inline const Lake kIceLake{{880, 3505}, {84, 96}, {.level = 10.4f, .valley = 62, .frozen = true}};
 
 /// The winter map: the settlement of Snegiri inside its ring road, spruce forest, the frozen lake
 /// and the rally loop.

@@ -33,7 +33,8 @@ void iceLake(Site& site) {
     site.beside(Kiosk, Side::Right, 6);
     site.put(Grandstand, {-38, -12}, 180);
     site.put(ControlTower, {30, -10}, 180);
-    site.row(Flag, {-19, 12}, {19, 12}, 6);
+    site.row(Flag, {-34, 12}, {-24, 12}, 3);
+    site.row(Flag, {28, 12}, {38, 12}, 3);
     site.row(Floodlight, {-20, -13}, {20, -13}, 2, 180);
     site.put(Snowman, {24, 12});
 }
@@ -43,7 +44,8 @@ void rallyGround(Site& site) {
     site.behind(Cafe, 12);
     site.row(Tent, {-25, -8}, {-25, 6}, 3, 90);
     site.row(TyreStack, {21, -8}, {21, 4}, 8);
-    site.row(Flag, {-19, 13}, {19, 13}, 6);
+    site.row(Flag, {-36, 13}, {-24, 13}, 3);
+    site.row(Flag, {26, 13}, {38, 13}, 3);
     site.put(Floodlight, {23, 10}, -120);
     site.repairPoint({-14, -8});
 }
@@ -123,7 +125,7 @@ void church(Site& site) {
 }
 
 void boilerHouse(Site& site) {
-    site.behind(Works);
+    site.behind(Works, 0, 1);
     site.row(Chimney, {31, -30}, {31, -18}, 2);
     site.put(WaterTower, {-24, 2});
     site.put(FuelTank, {27, 0});
@@ -155,7 +157,7 @@ void mast(Site& site) {
 }
 
 void roadhouse(Site& site) {
-    site.behind(Cafe);
+    site.behind(Cafe, 0, 2);
     site.row(Cabin, {-20, -8}, {-20, 4}, 2, 90);
     site.row(Cabin, {20, -8}, {20, 4}, 2, -90);
     site.row(ParkLamp, {-12, 9}, {12, 9}, 2);
