@@ -1,5 +1,6 @@
 #include "content/collectibles/collectibles.h"
 #include "content/maps/kit/map_builder.h"
+#include "content/maps/living/living_world.h"
 #include "content/maps/maps.h"
 #include "content/maps/repair_points.h"
 #include "content/maps/winter/attractions.h"
@@ -32,7 +33,8 @@ Template worldOf(PlayScene scene, MapCode map) {
     return [scene, map](Object& world) mutable {
         const MapPlan& plan = mapPlan(map);
         world.name = "map";
-        buildMap(world, plan);
+        buildMap(world, plan, {.fixedRoadside = false});
+        addLivingWorld(world, scene, plan, map);
         addRepairPoints(world, plan);
         addCollectibles(world, scene, plan, map);
         if (map == kWinterMap) addWinterAttractions(world);

@@ -133,7 +133,7 @@ TamrinCabin addTamrinCabin(const TamrinModel& model) {
     TamrinCabin cabin;
     cabin.root = &model.chassis->addChild("Cabin");
     cabin.root->setActive(false);
-    cabin.driverEye = &model.chassis->addChild("Driver's eye", kDriverEye, euler(6, 3, 0));
+    cabin.driverEye = &model.chassis->addChild("Driver's eye", kDriverEye, euler(9, 3, 0));
     cabin.bonnetView = &model.chassis->addChild("Bonnet view", {0, 1.27f, 0.7f}, euler(4, 0, 0));
     addPart(*cabin.root, "Details", cabinDetailMesh());
     auto& swap = cabin.root->add<CabinSwap>();

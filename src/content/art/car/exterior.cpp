@@ -83,24 +83,16 @@ Shell tamrinShell(Finish finish) {
 Mesh emblemMesh() {
     const BodyShape& shape = tamrinShape();
     MeshBuilder mesh;
-    // A gilded winged T that stands on the bonnet, and a roundel on the boot lid for the chase
+    // A gilded badge that stands on the bonnet, and a roundel on the boot lid for the chase
     // view.
     constexpr Color kGold = rgb(0xf0c04a);
     const float z = shape.nose - 0.17f;
     {
         const auto mascot = mesh.at({0, deckHeight(shape, 0, z), z});
         usePlain(mesh, kGold).cone(Vec3(0), {0, 0.03f, 0}, 0.035f, 0.012f, 10);
-        const auto wing = mesh.mark();
-        mesh.extrude({{0, 0.02f},
-                      {0.012f, 0.03f},
-                      {0.016f, 0.105f},
-                      {0.085f, 0.115f},
-                      {0.105f, 0.145f},
-                      {0, 0.13f}},
-                     -0.008f, 0.008f);
-        mesh.extrude({{0.026f, 0.095f}, {0.026f, 0.075f}, {0.06f, 0.08f}, {0.075f, 0.101f}},
-                     -0.006f, 0.006f)
-            .mirrorX(wing);
+        mesh.bevelBox({0, 0.13f, 0}, {0.1f, 0.022f, 0.016f}, 0.004f)
+            .bevelBox({0, 0.09f, 0}, {0.022f, 0.08f, 0.016f}, 0.004f);
+        mesh.translate({0, 0.062f, 0}).rotate({90, 0, 0}).torus(Vec3(0), 0.034f, 0.007f, 14, 5);
     }
     const float bootZ = shape.tail + 0.28f;
     const Vec3 boot(0, deckHeight(shape, 0, bootZ), bootZ);

@@ -6,12 +6,12 @@ namespace tamrin {
 
 const BodyShape& tamrinShape();
 
-inline constexpr Vec3 kExhaustTip(-0.46f, 0.28f, -2.13f);
+inline constexpr Vec3 kExhaustTip(-0.46f, 0.3f, -2.08f);
 
 /// The shell with what only the Tamrin has: badges, fog lamps, aerial, exhaust.
 Shell tamrinShell(Finish finish);
 
-/// The bonnet mascot and the sun strip of the emblem option, on the trim sheet.
+/// The bonnet mascot and the roundel of the emblem option, on the trim sheet.
 Mesh emblemMesh();
 
 /// A wiper that lies along +x from its pivot, on glass that faces +z.

@@ -11,8 +11,8 @@ namespace tamrin {
 namespace {
 
 constexpr Color kUpholstery = rgb(0x9a6a44);
-constexpr Color kDashTop = rgb(0x37383b);
-constexpr Color kFascia = rgb(0x7a5336);
+constexpr Color kDashTop = rgb(0x3f4044);
+constexpr Color kFascia = rgb(0x96643c);
 constexpr Color kCarpet = rgb(0x242220);
 constexpr Color kSkin = rgb(0xe2a983);
 constexpr Color kJacket = rgb(0x2f4a6b);
@@ -101,7 +101,7 @@ void addSwitchgear(MeshBuilder& mesh) {
 void addOverhead(MeshBuilder& mesh) {
     for (const float x : {-0.33f, 0.33f}) {
         const auto visor = mesh.at({x, 1.335f, 0.29f}, {4, 0, 0});
-        usePlain(mesh, rgb(0xb9b2a2)).bevelBox(Vec3(0), {0.36f, 0.016f, 0.14f}, 0.007f);
+        usePlain(mesh, rgb(0xd2d0d2)).bevelBox(Vec3(0), {0.36f, 0.016f, 0.14f}, 0.007f);
     }
     usePlain(mesh, kBlackPlastic)
         .tube({kMirrorCentre + Vec3(0, 0, 0.015f),
@@ -128,6 +128,12 @@ void addFurniture(MeshBuilder& mesh) {
     mesh.darken(kFloorY, 0.9f, 0.45f, start);
 }
 
+void bounceLight(MeshBuilder& mesh) {
+    mesh.edit([](Vertex& vertex) {
+        vertex.normal = glm::normalize(vertex.normal + Vec3(0, 0.75f, -0.3f));
+    });
+}
+
 void addDriver(MeshBuilder& mesh) {
     const auto seated = mesh.at({kDriverX, 0, 0});
     usePlain(mesh, kJacket).sphere({0, 0.82f, -0.2f}, {0.21f, 0.25f, 0.12f}, 8, 5);
@@ -150,6 +156,7 @@ Mesh cabinDetailMesh() {
     MeshBuilder mesh;
     addSwitchgear(mesh);
     addOverhead(mesh);
+    bounceLight(mesh);
     return mesh.build();
 }
 
@@ -157,7 +164,7 @@ Mesh steeringWheelMesh() {
     MeshBuilder mesh;
     {
         const auto upright = mesh.at(Vec3(0), {90, 0, 0});
-        usePlain(mesh, rgb(0x2c2a29)).torus(Vec3(0), kSteeringRadius, 0.0145f, 32, 8);
+        usePlain(mesh, rgb(0x54382a)).torus(Vec3(0), kSteeringRadius, 0.0145f, 32, 8);
     }
     for (const Vec2 end : {Vec2(-0.172f, -0.02f), Vec2(0.172f, -0.02f), Vec2(0, -0.172f)}) {
         usePlain(mesh, rgb(0x9b9fa5))
@@ -175,14 +182,14 @@ Mesh handMesh(float side) {
         .rotate({0, 0, gripAngle(side)})
         .scale({side, 1, 1})
         .translate({kSteeringRadius, 0, 0});
-    mesh.sphere({0.022f, -0.004f, -0.026f}, {0.021f, 0.043f, 0.05f}, 10, 6);
+    mesh.sphere({0.024f, -0.003f, -0.018f}, {0.025f, 0.05f, 0.054f}, 12, 8);
     for (int finger = 0; finger < 4; ++finger) {
         const float y = 0.028f - 0.0195f * static_cast<float>(finger);
-        mesh.taperedTube({{0.024f, y, -0.012f},
-                          {0.026f, y, 0.012f},
-                          {0.006f, y, 0.026f},
-                          {-0.017f, y, 0.015f},
-                          {-0.022f, y, -0.003f}},
+        mesh.taperedTube({{0.024f, y * 0.7f, -0.012f},
+                          {0.027f, y, 0.014f},
+                          {0.008f, y, 0.028f},
+                          {-0.01f, y, 0.024f},
+                          {-0.016f, y, 0.012f}},
                          {0.0115f, 0.011f, 0.0102f, 0.0095f, 0.0075f});
     }
     mesh.taperedTube({{0.016f, 0.008f, -0.052f},

@@ -8,7 +8,7 @@
 namespace tamrin {
 
 inline constexpr float kDriverX = -0.34f;
-inline constexpr Vec3 kDriverEye(kDriverX, 1.19f, -0.2f);
+inline constexpr Vec3 kDriverEye(kDriverX, 1.21f, -0.17f);
 inline constexpr Vec3 kSteeringHub(kDriverX, 0.875f, 0.3f);
 inline constexpr float kSteeringTilt = 20;  ///< degrees
 inline constexpr float kSteeringRadius = 0.178f;
@@ -22,6 +22,8 @@ inline constexpr float kDialTilt = 14;
 
 /// Seats, door cards, floor and the bulk of the dashboard: seen from outside and from inside.
 void addFurniture(MeshBuilder& mesh);
+/// Turns normals towards the sky, in place of the light that windows let in and seats throw back.
+void bounceLight(MeshBuilder& mesh);
 /// Seen from outside only: the driver behind a plain wheel.
 void addDriver(MeshBuilder& mesh);
 /// Seen from inside only: vents, switches, visors, mirror, gear lever.

@@ -25,6 +25,7 @@ struct Meshes {
         }
         MeshBuilder parts;
         addFurniture(fine.lining);
+        bounceLight(fine.lining);
         addDriver(parts);
         paint = fine.paint.share();
         trim = fine.trim.share();
@@ -108,7 +109,7 @@ TamrinModel addBody(Object& parent, const TexturePtr& skin, bool withDriver) {
     Object& outside = *(model.outsideOnly = &chassis.addChild("Outside"));
     model.dentable = {model.body, &addPart(outside, "Trim", meshes().trim, trimMaterial(), true),
                       &addPart(outside, "Glass", meshes().glass, glassMaterial(), false)};
-    addPart(chassis, "Interior", meshes().inside, mattTrimMaterial(), false);
+    addPart(chassis, "Interior", meshes().inside, mattTrimMaterial(), true);
     if (withDriver) addPart(outside, "Driver", meshes().driver, mattTrimMaterial(), false);
     model.emblem = &addPart(chassis, "Emblem", meshes().emblem, trimMaterial(), false).object();
     model.emblem->setActive(false);

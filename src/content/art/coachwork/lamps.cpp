@@ -2,6 +2,7 @@
 
 #include "content/art/kit/painter.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/scene/scene.h"
 
 namespace tamrin {
 namespace {
@@ -29,6 +30,12 @@ TexturePtr lensTexture() {
 }
 
 }  // namespace
+
+void Flasher::onLateFrame() {
+    const auto& children = object().children();
+    const auto turn = static_cast<std::size_t>(gameTime() / period_) % children.size();
+    for (std::size_t i = 0; i < children.size(); ++i) children[i]->setActive(i == turn);
+}
 
 Light& addLamp(Object& parent, const LampPlaces::Lens& lens, float side, Vec3 facing, Color color,
                float haloSize) {

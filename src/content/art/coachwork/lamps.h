@@ -14,4 +14,14 @@ inline constexpr Color kIndicatorLight = rgb(0xffa21f);
 Light& addLamp(Object& parent, const LampPlaces::Lens& lens, float side, Vec3 facing, Color color,
                float haloSize);
 
+/// Shows its object's children in turn, each for `period` seconds. An empty child is a pause.
+class Flasher : public Component {
+public:
+    explicit Flasher(float period) : period_(period) {}
+    void onLateFrame() override;
+
+private:
+    float period_;
+};
+
 }  // namespace tamrin

@@ -130,8 +130,10 @@ void addDecks(MeshBuilder& paint, const BodyShape& shape, const std::vector<Vec3
             continue;
         auto& row = (front ? bonnet : boot).emplace_back();
         for (const float share : columns) {
-            row.emplace_back(edge[i].x * share, deckHeight(shape, edge[i].x * share, edge[i].z),
-                             edge[i].z);
+            const float x = edge[i].x * share;
+            const float z =
+                front ? std::max(edge[i].z, windscreenPoint(shape, share, 0).z - 0.04f) : edge[i].z;
+            row.emplace_back(x, deckHeight(shape, x, z), z);
         }
     }
     paint.sheet(bonnet).sheet(boot);

@@ -53,8 +53,8 @@ void paintTailLamp(Painter& p, Vec2 size) {
     };
     p.fill(rgb(0x141416));
     lens(0, kReverseLensEnd, rgb(0xe8ebee), rgb(0xa9b0b8));
-    lens(kReverseLensEnd, kBrakeLensEnd, rgb(0xd41f22), rgb(0x7d0b10));
-    lens(kBrakeLensEnd, 1, rgb(0xf6a02a), rgb(0xc46406));
+    lens(kReverseLensEnd, kBrakeLensEnd, rgb(0xf5302e), rgb(0xa8121a));
+    lens(kBrakeLensEnd, 1, rgb(0xffb43a), rgb(0xe87c0a));
 }
 
 void paintBars(Painter& p, Vec2 size, int count, Color color) {
@@ -84,8 +84,8 @@ void paintNameplate(Painter& p, Vec2 size) {
 
 void paintRoundel(Painter& p, Vec2 size) {
     p.fill(kChrome).circle(size / 2.0f, size.x * 0.43f,
-                           Brush::linear({0, 0}, size, rgb(0xd3262c), rgb(0x7c0d12)));
-    paintBadge(p, size / 2.0f, size.x * 0.7f, rgb(0xffffff));
+                           Brush::linear({0, 0}, size, rgb(0x2a62b8), rgb(0x10285c)));
+    paintBadge(p, size / 2.0f, size.x * 0.6f, rgb(0xffd54a));
 }
 
 void paintMirror(Painter& p, Vec2 size) {
@@ -196,12 +196,9 @@ TexturePtr trimTexture() {
 void paintBadge(Painter& painter, Vec2 centre, float size, Color color) {
     const auto scope = painter.scope();
     painter.translate(centre).scale(size / 2);
-    const Path half = Path::polygon(
-        {{0, -0.5f}, {1, -0.5f}, {0.84f, -0.24f}, {0.17f, -0.24f}, {0.13f, 0.6f}, {0, 0.78f}});
-    const Path feather =
-        Path::polygon({{0.28f, -0.12f}, {0.76f, -0.12f}, {0.62f, 0.1f}, {0.27f, 0.1f}});
-    const Path wing = Path().add(half).add(feather);
-    painter.fill(Path().add(wing).add(wing, Vec2(0), {-1, 1}), color);
+    painter.rect({-0.72f, -0.78f}, {1.44f, 0.32f}, color)
+        .rect({-0.16f, -0.6f}, {0.32f, 1.05f}, color);
+    painter.stroke(Path::circle({0, 0.3f}, 0.48f), color, 0.16f);
 }
 
 }  // namespace tamrin

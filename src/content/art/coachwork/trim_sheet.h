@@ -30,8 +30,8 @@ inline constexpr Color kChrome = rgb(0xd9dde2);
 inline constexpr Color kBlackPlastic = rgb(0x26282b);
 inline constexpr Color kRubber = rgb(0x151617);
 inline constexpr Color kUnderside = rgb(0x0e0e0f);
-inline constexpr Color kHeadlining = rgb(0xd8d2c4);
-inline constexpr Color kPillarLining = rgb(0x8b877f);
+inline constexpr Color kHeadlining = rgb(0xf2f0f4);
+inline constexpr Color kPillarLining = rgb(0xb4b2b4);
 
 /// Where the tail lamp's lenses meet, as shares of its width from the inboard end.
 inline constexpr float kReverseLensEnd = 0.2f, kBrakeLensEnd = 0.76f;
@@ -44,7 +44,7 @@ MeshBuilder& usePlain(MeshBuilder& mesh, Color color);
 TexturePtr trimTexture();
 
 class Painter;
-/// The maker's badge, a winged T, `size` wide.
+/// The maker's badge, a T on a wheel, `size` wide.
 void paintBadge(Painter& painter, Vec2 centre, float size, Color color);
 
 }  // namespace tamrin

@@ -201,8 +201,9 @@ void banditLivery(Skin& skin) {
 
 void ambulanceLivery(Skin& skin) {
     const auto cross = [](Painter& p) {
-        p.rect({-0.5f, -0.16f}, {1, 0.32f}, kSignalRed)
-            .rect({-0.16f, -0.5f}, {0.32f, 1}, kSignalRed);
+        p.circle(Vec2(0), 0.55f, kSignalRed)
+            .rect({-0.38f, -0.12f}, {0.76f, 0.24f}, kWhite)
+            .rect({-0.12f, -0.38f}, {0.24f, 0.76f}, kWhite);
     };
     skin.base(rgb(0xf7f6f0)).band(0.8f, 1.04f, kSignalRed);
     skin.flanks([&](SkinPainter& side) {
@@ -215,6 +216,24 @@ void ambulanceLivery(Skin& skin) {
 }
 
 }  // namespace
+
+const std::vector<TexturePtr>& vanLiveries() {
+    const auto trade = [](const char* name, char32_t icon, Color ground, Color ink) {
+        return skinTexture(kVan, 512, [=](Skin& skin) {
+            skin.base(ground).band(0.72f, 0.9f, ink).flanks([&](SkinPainter& side) {
+                side.upright({-1.1f, 1.76f}, 1,
+                             [&](Painter& p) { p.icon(icon, Vec2(0), 0.46f, ink); });
+                side.text(name, {-1.1f, 1.38f},
+                          {.size = 0.34f, .face = Typeface::Black, .maxWidth = 2}, ink);
+            });
+        });
+    };
+    static const std::vector liveries{trade("POST", 0xe158, rgb(0x2456b0), kWhite),
+                                      trade("BREAD", 0xea53, rgb(0xf0dfb6), rgb(0x8a4a1c)),
+                                      trade("ICE CREAM", 0xea69, rgb(0xf7b6d0), rgb(0x7a2a58)),
+                                      trade("PLUMBER", 0xe869, rgb(0xf2f2ee), rgb(0x1f8a70))};
+    return liveries;
+}
 
 Vec3 lightBarCentre(const BodyShape& shape) {
     return {0, shape.roofY + 0.08f, shape.windscreen.high - 0.5f};

@@ -14,21 +14,6 @@ namespace {
 constexpr float kWheelRange = 120;  // metres; beyond it the dark arches do for wheels
 constexpr int kWheelSegments = 12;
 
-/// Shows its object's children in turn, each for `seconds`. An empty child is a pause.
-class Flasher : public Component {
-public:
-    explicit Flasher(float seconds) : seconds_(seconds) {}
-
-    void onLateFrame() override {
-        const auto& children = object().children();
-        const auto turn = static_cast<std::size_t>(gameTime() / seconds_) % children.size();
-        for (std::size_t i = 0; i < children.size(); ++i) children[i]->setActive(i == turn);
-    }
-
-private:
-    float seconds_;
-};
-
 struct Parts {
     explicit Parts(const VehicleDesign& design) {
         const BodyShape& shape = design.shape;
@@ -86,7 +71,7 @@ void addBeacons(Object& holder, const VehicleDesign& design) {
                     kForward * end, side < 0 ? design.leftBeacon : design.rightBeacon, 1.6f);
         }
     }
-    holder.add<Flasher>(0.22f);
+    holder.add<Flasher>(kBeaconPeriod);
 }
 
 VehicleModel addChassis(Object& parent, Vehicle vehicle, Color paint, const MeshPtr& trim) {

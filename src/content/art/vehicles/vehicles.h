@@ -32,6 +32,12 @@ inline constexpr std::array kSmallVehicles{Vehicle::Saloon, Vehicle::Hatchback, 
 
 std::span<const Color> vehicleColors();
 
+/// Skins for the van, to be shown untinted: the post, a bakery, ice cream and a plumber.
+const std::vector<TexturePtr>& vanLiveries();
+
+/// Seconds for which each half of a light bar is lit.
+inline constexpr float kBeaconPeriod = 0.22f;
+
 struct VehicleSize {
     Vec3 centre;  ///< of the box round the body, from the sills up and without the mirrors
     Vec3 size;

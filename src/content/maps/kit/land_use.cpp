@@ -151,7 +151,8 @@ bool stand(MapPlan& plan, Placement placement, LandUse most) {
     claim(plan, {footprint.centre, glm::max(footprint.size, 1.2f), footprint.heading},
           LandUse::Thing);
     const bool roadside = placement.kind == Scenery::StreetLamp ||
-                          placement.kind == Scenery::RoadSign || placement.kind == Scenery::Bin;
+                          placement.kind == Scenery::RoadSign || placement.kind == Scenery::Bin ||
+                          placement.kind == Scenery::Billboard;
     (isPlant(placement.kind) ? plan.plants
      : roadside              ? plan.roadside
                              : plan.things)

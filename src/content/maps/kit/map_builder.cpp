@@ -200,9 +200,10 @@ void addParkedCars(Object& parent, StaticBatch& batch, const MapPlan& plan) {
     }
 }
 
-void addLamps(Object& parent, const MapPlan& plan) {
+void addLamps(Object& parent, const MapPlan& plan, const MapOptions& options) {
     LampField& field = addStreetLamps(parent);
     for (const std::vector<Placement>* things : {&plan.things, &plan.roadside}) {
+        if (things == &plan.roadside && !options.fixedRoadside) continue;
         for (const Placement& thing : *things) {
             const std::optional<Vec3>& bulb = modelOf(thing, plan).lamp;
             if (bulb)
@@ -251,7 +252,7 @@ void buildMap(Object& parent, const MapPlan& plan, const MapOptions& options) {
     addMarkerPosts(batch, plan);
     addSmoke(scenery, plan);
 
-    addLamps(parent, plan);
+    addLamps(parent, plan, options);
     addEdgeWalls(parent, plan.layout);
     addDirtZones(parent, plan);
 }

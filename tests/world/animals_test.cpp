@@ -1,0 +1,106 @@
+#include "platform/physics/character_controller.h"
+#include "support/engine_test.h"
+#include "support/stand_ins.h"
+#include "world/ambient.h"
+#include "world/animals/roaming.h"
+#include "world/animals/wandering.h"
+
+namespace tamrin {
+namespace {
+
+using Animals = EngineTest;
+
+TEST_F(Animals, OneWandersNearHomeWhileTheCameraIsNearAndDiesOnlyIfHitFast) {
+    Collider* player = nullptr;
+    WanderBehavior* cow = nullptr;
+    load(kFreeRideScene, [&] {
+        player = &addPlayerCollider();
+        addMainCamera();
+        Object& object = Object::create("Cow");
+        object.add<Animator>();
+        object.add<CharacterController>(0.4f, 1.4f);
+        object.add<BoxCollider>(Vec3(3)).setTrigger(true);
+        cow = &object.add<WanderBehavior>();
+        cow->DEATH_ANIM = std::make_shared<AnimationClip>();
+        object.add<ANIMAL_CONTROL>();
+    });
+    const auto metresWalked = [&] {
+        frames(200);
+        float metres = 0;
+        for (int i = 0; i < 40; ++i) {
+            const Vec3 before = cow->object().position();
+            runFor(1);
+            metres += glm::distance(before, cow->object().position());
+            EXPECT_LE(glm::length(cow->object().position()), cow->wanderRadius);
+        }
+        return metres;
+    };
+    EXPECT_GT(metresWalked(), 15);
+    mainCamera()->object().setPosition({170, 0, 0});
+    EXPECT_EQ(metresWalked(), 0);
+    mainCamera()->object().setPosition(Vec3(0));
+    for (const float kmh : {30.0f, 31.0f}) {
+        shared.VHCCarControllerV2.my_speed = kmh;
+        cow->onTriggerEnter(*player);
+        EXPECT_EQ(metresWalked() > 0, kmh == 30);
+    }
+    EXPECT_EQ(cow->object().get<Animator>()->clip(), cow->DEATH_ANIM);
+    EXPECT_FALSE(cow->object().get<CharacterController>()->enabled());
+}
+
+TEST_F(Animals, ABirdComesFullCircleInAMinute) {
+    Object* flyer = nullptr;
+    load(kFreeRideScene, [&] { flyer = &Object::create("Bird").add<bird>().object(); });
+    runFor(30);
+    EXPECT_NEAR(flyer->position().x, 95.5f, 0.3f);
+    runFor(30);
+    EXPECT_LT(glm::length(flyer->position()), 0.5f);
+}
+
+using Ambient = EngineTest;
+
+TEST_F(Ambient, CrossingsStartOverAtTheEndOfTheirMap) {
+    const struct {
+        Crossing& (*add)(Object&);
+        bool winter;
+        Vec3 start;
+    } cases[] = {{[](Object& o) -> Crossing& { return o.add<sam>(); }, false, {2100 - 44, 0, 0}},
+                 {[](Object& o) -> Crossing& { return o.add<sam>(); }, true, {3670 - 44, 0, 0}},
+                 {[](Object& o) -> Crossing& { return o.add<sam1>(); }, false, {0, 0, 1 + 44}},
+                 {[](Object& o) -> Crossing& { return o.add<sam1>(); }, true, {0, 0, 2454 + 44}}};
+    for (const auto& row : cases) {
+        Object* flyer = nullptr;
+        load(kFreeRideScene, [&] {
+            flyer = &Object::create("Aircraft");
+            flyer->setPosition(row.start);
+            row.add(*flyer).SNOW_ = row.winter;
+        });
+        runFor(1.9f);
+        EXPECT_NEAR(glm::distance(flyer->position(), row.start), 42, 1);
+        runFor(0.2f);
+        EXPECT_LT(glm::distance(flyer->position(), row.start), 4);
+    }
+}
+
+TEST_F(Ambient, AWatcherTurnsItsBackOnlyOnANearCar) {
+    LOOK_AT2* watcher = nullptr;
+    Object* car = nullptr;
+    load(kFreeRideScene, [&] {
+        car = &addPlayerCollider().object();
+        watcher = &Object::create("Watcher").add<LOOK_AT2>();
+        watcher->BASE = watcher->object().addChild("Base");
+    });
+    const struct {
+        Vec3 car;
+        bool base;
+    } places[] = {{{100, 0, 0}, true}, {{0, 0, 120}, true}, {{0, 0, 260}, false}};
+    for (const auto& place : places) {
+        car->setPosition(place.car);
+        frames(200);
+        EXPECT_NEAR(watcher->object().forward().x, -1, 0.01f);
+        EXPECT_EQ(shown(watcher->BASE), place.base);
+    }
+}
+
+}  // namespace
+}  // namespace tamrin
