@@ -10,7 +10,7 @@ namespace {
 
 constexpr float kDiscRadius = 23;  // canvas units
 /// A marker stays within this share of the screen, clear of the controls round its edge.
-const Vec2 kReach{0.40f, 0.33f};
+const Vec2 kReach{0.37f, 0.27f};
 
 struct Markers {
     std::vector<WaypointMarker*> shown;

@@ -179,10 +179,9 @@ void paintDusk(Painter& p) {
 
 void paintWallpaper(Painter& p) {
     p.fill(Brush::linear({0, 0}, {0, p.size().y * 0.7f},
-                         {{0, rgb(0x151c30)}, {0.6f, rgb(0x1f2746)}, {1, rgb(0x43355c)}}));
+                         {{0, rgb(0x151c30)}, {0.6f, rgb(0x1f2746)}, {1, rgb(0x383056)}}));
     const float scale = p.size().x / kWidth;
     p.translate({0, p.size().y - kHeight * scale}).scale(scale);
-    p.circle({232, 22}, 20, rgb(0xffc27a, 0.22f));
     hills(p, 32, 12, rgb(0x282a4c), 11);
     hills(p, 62, 8, rgb(0x1d2140), 5);
     Random random{8};

@@ -7,6 +7,7 @@
 #include "content/levels/courses/course.h"
 #include "content/screens/kit/kit.h"
 #include "content/sound/sounds.h"
+#include "menu/language.h"
 #include "platform/physics/collider.h"
 
 namespace tamrin {
@@ -51,7 +52,7 @@ MeshPtr archMesh(float half) {
 }
 
 /// A curtain of light that rises from the road.
-void addSign(Object& sign, float half, const char* icon) {
+void addSign(Object& sign, float half, bool finish) {
     static const MaterialPtr glow =
         makeMaterial({.color = kGreen,
                       .mainTexture = paintTexture(
@@ -68,7 +69,8 @@ void addSign(Object& sign, float half, const char* icon) {
                            glow)
         .castsShadow = false;
     auto& marker = sign.addChild("Marker", kUp * (kHeight + 3)).add<WaypointMarker>();
-    marker.icon = icon;
+    marker.icon = finish ? "sports_score" : "flag";
+    marker.object().add<LANG_CHANGE2>(finish ? Words{"Finish", "Финиш"} : Words{"Gate", "Ворота"});
     marker.color = kGreen;
 }
 
@@ -80,7 +82,7 @@ Object& addLine(Object& parent, const RaceCourse& course, float distance, NextGa
     gate.add<BoxCollider>(Vec3{2 * (half + kLeeway), 16, 1}, Vec3{0, 4, 0}).setTrigger(true);
     Object& sign = gate.addChild("Sign");
     hide(sign);
-    addSign(sign, half, finish ? "sports_score" : "flag");
+    addSign(sign, half, finish);
     next.signs.emplace_back(sign);
     if (finish) return gate;
     static const MaterialPtr canvas = makeMaterial({.emission = rgb(0x1c241c)});

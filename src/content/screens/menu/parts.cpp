@@ -24,7 +24,7 @@ const ModeLook& lookOf(Mode mode) {
     static const ModeLook kLooks[] = {
         {{"Parking", "Парковка"},
          {"Thread the course without touching a thing, and stop in the marked bay.",
-          "Проедьте площадку, ничего не задев, и встаньте на отмеченное место."},
+          "Пройдите площадку, ничего не задев, и встаньте на отмеченное место."},
          "local_parking"},
         {{"Championship", "Чемпионат"},
          {"Race through every gate to the finish. The faster the run, the better the medal.",

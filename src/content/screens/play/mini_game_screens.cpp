@@ -17,7 +17,7 @@ using namespace kit;
 constexpr Color kIce = rgb(0x6fd3ff);
 const Vec2 kOfferSize{860, 450};
 const Vec2 kResultSize{720, 380};
-const Words kBest{"Your best", "Твой рекорд"};
+const Words kBest{"Your best", "Ваш рекорд"};
 
 std::vector<Choice> offerChoices(Action close, Action records, Action start) {
     return {{std::move(close), {"Not now", "Не сейчас"}},
@@ -72,8 +72,8 @@ void addDriftScreens(DriftGame& drift, Object& hud, Object& panel) {
     drift.DRIFT_UI_BEST_SCORE = fillOffer(
         offer, {"Slide on the lake for 199 seconds. Each gate adds 1000 points. Drive straight for "
                 "a moment to bank a combo: a crash burns it, and so does the end of the run.",
-                "Скользи по озеру 199 секунд. Каждые ворота дают 1000 очков. Чтобы засчитать "
-                "серию, ненадолго выровняй машину: удар или конец заезда её сожгут."});
+                "Скользите по озеру 199 секунд. Каждые ворота дают 1000 очков. Чтобы засчитать "
+                "серию, ненадолго выровняйте машину: удар или конец заезда её сожгут."});
 
     const Window result =
         window(panel, "result", head, kResultSize,
@@ -92,8 +92,8 @@ void addDriftScreens(DriftGame& drift, Object& hud, Object& panel) {
     const Readout combo = comboLine(display);
     drift.DRIFT_UI_SCORE_BURN = combo.icon;
     drift.DRIFT_CURRENT_SCORE = combo.value;
-    drift.DRIFT_UI_RETURN = prompt(hud, "undo", {"Get back on the ice", "Вернись на лёд"}, kBad);
-    drift.DRIFT_UI_LOWSPEED = prompt(hud, "speed", {"Speed up", "Прибавь скорость"}, kAccent, 1);
+    drift.DRIFT_UI_RETURN = prompt(hud, "undo", {"Get back on the ice", "Вернитесь на лёд"}, kBad);
+    drift.DRIFT_UI_LOWSPEED = prompt(hud, "speed", {"Speed up", "Прибавьте скорость"}, kAccent, 1);
     drift.DRIFT_ADD_SND = clip(Sound::driftBank);
 }
 
@@ -120,7 +120,7 @@ void addRallyScreens(RallyGame& rally, Object& hud, Object& panel) {
     rally.RALLY_FINISH2_UI =
         dialog(panel, "off the track", {{"Off the track", "Сход с трассы"}, "close", kBad},
                {"You were off the track for too long, so this run has no time.",
-                "Ты слишком долго был вне трассы, и время не засчитано."},
+                "Вы слишком долго были вне трассы, и время не засчитано."},
                choices);
 
     Object& display = hiddenBox(hud, {}, "RALLY_UI_GAME");
@@ -131,7 +131,8 @@ void addRallyScreens(RallyGame& rally, Object& hud, Object& panel) {
     lap.value.object().get<Rect>()->offset.x -= 16;
     label(lap.root, at(kMidRight, {44, 40}, {36, -2}), "/ " + std::to_string(RallyGame::kLaps),
           kHudText.sized(22));
-    rally.RALLY_EXIT_UI = prompt(hud, "undo", {"Get back on the track", "Вернись на трассу"}, kBad);
+    rally.RALLY_EXIT_UI =
+        prompt(hud, "undo", {"Get back on the track", "Вернитесь на трассу"}, kBad);
 }
 
 }  // namespace

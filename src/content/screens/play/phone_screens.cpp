@@ -25,7 +25,7 @@ Briefing briefingOf(Mode mode, int level) {
                     "local_parking",
                     {"Follow the lane and stop inside the green bay. Touch anything and it's over. "
                      "Hold the brake to reverse.",
-                     "Проедьте по коридору и встаньте в зелёной зоне. Любое касание — "
+                     "Двигайтесь по коридору и встаньте в зелёной зоне. Любое касание — "
                      "провал. Задний ход — держите тормоз."}};
         case Mode::Racing:
             return {

@@ -13,7 +13,7 @@ using namespace kit;
 Readout readout(Object& hud, TopPlace place, std::string iconName) {
     const float centre = place == TopPlace::Alone ? 0 : place == TopPlace::Left ? -155 : 53;
     const Slot slot = at(kTop, {place == TopPlace::Alone ? 220 : 200, 56}, {centre, 16});
-    Image& glass = plate(hud, slot, kGlass, 28);
+    Image& glass = plate(hud, slot, kGlass.withAlpha(0.8f), 28);
     glass.edge = kWhite.withAlpha(0.2f);
     Slot rest = Slot{}.inset(8);
     Image& disc = badge(glass.object(), rest.cutLeft(40, 6), std::move(iconName), kWhite);

@@ -30,7 +30,7 @@ Words failureReason(Mode mode) {
         return {"Too slow for a medal", "Слишком медленно для медали"};
     if (mode == Mode::Drag && shared.PEREGREV.SHIFT == kShiftRed)
         return {"The engine overheated", "Двигатель перегрелся"};
-    return {"You hit something", "Ты во что-то врезался"};
+    return {"You hit something", "Вы во что-то врезались"};
 }
 
 /// The right half of a result window. Returns the text of the player's own result.
@@ -39,7 +39,7 @@ Text& addStandings(Object& body, Mode mode) {
     const bool drift = mode == Mode::Drift;
     Text& result =
         statRow(body, rest.cutTop(68), drift ? "stars" : "timer",
-                drift ? Words{"Your score", "Твои очки"} : Words{"Your time", "Твоё время"});
+                drift ? Words{"Your score", "Ваши очки"} : Words{"Your time", "Ваше время"});
     result.size = 34;
     addLimitRows(body, rest, mode);
     return result;
@@ -114,15 +114,15 @@ void addRideFailures(GAME_MANAGER& game, Object& panels) {
         .add<police_money>();
     caption(busted.body, rest,
             {"The police have caught you. Next time, keep moving until they give up.",
-             "Полиция тебя поймала. В следующий раз не останавливайся, пока не отстанут."});
+             "Полиция вас поймала. В следующий раз не останавливайтесь, пока не отстанут."});
     game.FALIED2 = dialog(panels, "FALIED2", {{"Sunk", "Машина утонула"}, "waves", kBad},
                           {"The engine is full of water. Cross rivers at the fords.",
-                           "Двигатель нахлебался воды. Переезжай реки вброд."},
+                           "Двигатель нахлебался воды. Переезжайте реки вброд."},
                           failureChoices(game));
     game.BANDIT_FALIED =
         dialog(panels, "BANDIT_FALIED", {{"The bandits won", "Бандиты взяли верх"}, "report", kBad},
                {"The job has fallen through. Keep an eye on the bandit bar: it must not fill up.",
-                "Дело сорвалось. Следи за шкалой бандитов: она не должна заполниться."},
+                "Дело сорвалось. Следите за шкалой бандитов: она не должна заполниться."},
                failureChoices(game));
 }
 
