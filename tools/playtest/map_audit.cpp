@@ -58,7 +58,8 @@ void auditRoads(const MapPlan& plan, const ReportProblem& report) {
         if (plan.roads.route(home, planOf(middle)).empty())
             report("the road at " + where(middle) + " is cut off");
         for (float along = 1; along < link.line.length() - 4; along += kSampleSpacing) {
-            const float lane = standardOf(link.kind).laneOffset;
+            // Just off the middle of the lane, where a ray could slip between two triangles.
+            const float lane = standardOf(link.kind).laneOffset + 0.1f;
             std::string fault = faultOfLane(plan, link, along, lane);
             if (fault.empty()) fault = faultOfLane(plan, link, along, -lane);
             if (fault.empty()) continue;

@@ -19,8 +19,9 @@ float travelOf(const WheelCollider& wheel) {
     const WheelHit& hit = wheel.groundHit();
     if (!hit.grounded) return 1;
     const Object& mount = wheel.object();
-    return (glm::dot(mount.position() - hit.point, hit.normal) - wheel.radius) /
-           wheel.suspensionDistance;
+    // For one step after the car is put down somewhere else, the hit is far behind.
+    return clamp01((glm::dot(mount.position() - hit.point, hit.normal) - wheel.radius) /
+                   wheel.suspensionDistance);
 }
 
 float slideOf(const WheelCollider& left, const WheelCollider& right) {

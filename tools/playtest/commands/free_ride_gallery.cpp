@@ -13,6 +13,7 @@ constexpr const char* kMapNames[]{"summer", "second", "winter"};
 
 void fromAbove(WorkbenchOptions options, const TakeShot& shoot, int map) {
     const MapPlan& plan = mapPlan(map);
+    options.size.y = options.size.x;
     options.scenes = {[&plan] {
         const Vec2 size = plan.layout.high - plan.layout.low;
         const float height = size.y * 0.95f;
@@ -37,7 +38,7 @@ void namedPlaces(const WorkbenchOptions& options, const TakeShot& shoot, int map
     launchFreeRide(bench, map);
     const MapPlan& plan = mapPlan(map);
     for (const NamedPlace& place : plan.places) {
-        bench.place(plan.ground(place.yard.toWorld({0, place.yard.size.y / 2})) + kUp * 0.3f,
+        bench.place(plan.ground(place.yard.toWorld({0, place.yard.size.y / 2 + 3})) + kUp * 0.3f,
                     place.yard.heading + 180);
         bench.frames(90);
         answerPanel(bench);

@@ -94,12 +94,15 @@ void dressForecourt(Site& site, Vec2 house, const Frontage& row, Random& random)
 /// Whether a house there can be level with its doorstep without being dug in.
 bool isGentle(const MapPlan& plan, const Plot& plot) {
     constexpr float kMostAlongFront = 1, kMostToBack = 2.6f;  // metres of rise or fall
+    const bool canBeDug =
+        plan.isFree({plot.toWorld({0, -plot.size.y / 2}), {plot.size.x + 12, 14}, plot.heading},
+                    LandUse::Clear);
     const auto riseTo = [&](float x, float y) {
         return std::abs(plan.groundHeight(plot.toWorld(plot.size * Vec2(x, y) / 2.f)) -
                         plan.groundHeight(plot.toWorld({0, plot.size.y / 2})));
     };
     return std::max(riseTo(-1, 1), riseTo(1, 1)) < kMostAlongFront &&
-           std::max(riseTo(-1, -1), riseTo(1, -1)) < kMostToBack;
+           std::max(riseTo(-1, -1), riseTo(1, -1)) < (canBeDug ? kMostToBack : kMostAlongFront);
 }
 
 /// Builds the house with its left wall at `along` and returns its width, or 0 if there is no room.
