@@ -2,7 +2,9 @@
 
 #include <set>
 
+#include "data/tips.h"
 #include "menu/language.h"
+#include "menu/tips.h"
 #include "platform/device/device.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/graphics.h"
@@ -64,12 +66,22 @@ private:
     std::set<std::string> seen_;
 };
 
+/// On the loading panel, which must be up.
+void checkEveryTip(Inspector& inspector) {
+    Text& line = *find<SOVET>()->object().get<Text>();
+    for (const Words& tip : kTips) {
+        line.text = tip.current();
+        inspector.checkScreen();
+    }
+}
+
 void auditMenu(const WorkbenchOptions& options, const ReportProblem& report) {
     Inspector inspector{report};
     for (const LanguageCode language : {kEnglish, kRussian}) {
         Workbench bench{options};
         walkThroughMenu(bench, language, [&](const std::string&) { inspector.checkScreen(); });
         inspector.checkHiddenPanels();
+        checkEveryTip(inspector);
     }
 }
 

@@ -2,9 +2,9 @@
 
 #include "content/art/kit/mesh_builder.h"
 #include "content/art/menu/garage_walls.h"
-#include "content/art/scenery/catalogue.h"
 #include "platform/core/random.h"
 #include "platform/render/light.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/settings.h"
 
 namespace tamrin {
@@ -116,6 +116,29 @@ void shelving(MeshBuilder& mesh, Vec3 foot, Random& random) {
     }
 }
 
+// The scenery has drums and tyres too, but painting its sheets would double the time to launch.
+void oilDrum(MeshBuilder& mesh, Vec3 foot, Color color) {
+    mesh.color(color).cylinder(foot, foot + kUp * 0.88f, 0.29f, 16);
+    mesh.color(rgb(0xe9e4d6))
+        .cylinder(foot + kUp * 0.34f, foot + kUp * 0.54f, 0.293f, 16, Ends::Open);
+    for (const float y : {0.02f, 0.3f, 0.58f, 0.88f})
+        mesh.color(color.shaded(0.75f)).torus(foot + kUp * y, 0.29f, 0.014f, 16, 4);
+}
+
+void tyreStack(MeshBuilder& mesh, Vec3 foot, int tyres, Random& random) {
+    for (int i = 0; i < tyres; ++i) {
+        const auto scope = mesh.at(foot + atHeight(random.insideUnitCircle() * 0.04f, i * 0.19f));
+        mesh.color(rgb(0x3c3f46))
+            .lathe({{0.25f, 0},
+                    {0.31f, 0.04f},
+                    {0.31f, 0.15f},
+                    {0.25f, 0.19f},
+                    {0.17f, 0.17f},
+                    {0.17f, 0.02f}},
+                   16);
+    }
+}
+
 void addFurniture(Object& room) {
     Random random{21};
     MeshBuilder mesh;
@@ -125,16 +148,13 @@ void addFurniture(Object& room) {
     toolChest(mesh, {-0.2f, 0, row}, 0.85f);
     shelving(mesh, {6.2f, 0, row}, random);
     shelving(mesh, {-7.05f, 0, row}, random);
+    oilDrum(mesh, {4.9f, 0, row - 0.1f}, rgb(0x2f6fd8));
+    oilDrum(mesh, {-5.6f, 0, row - 0.1f}, rgb(0x3d9440));
+    tyreStack(mesh, {4.7f, 0, 2.3f}, 4, random);
+    tyreStack(mesh, {5.4f, 0, 2.1f}, 2, random);
+    tyreStack(mesh, {-4.4f, 0, 2.6f}, 5, random);
     mesh.darken(0, 1.2f, 0.5f);
     draw(room, "furniture", mesh, {.color = kWhite.shaded(0.8f)});
-
-    const std::pair<Scenery, Vec2> props[] = {
-        {Scenery::Barrel, {4.9f, 4.05f}},   {Scenery::TyreStack, {5.2f, 2.2f}},
-        {Scenery::TyreStack, {6.1f, 2.6f}}, {Scenery::Cone, {4.2f, 1.4f}},
-        {Scenery::Barrel, {-5.6f, 4}},      {Scenery::TyreStack, {-4.4f, 2.4f}},
-        {Scenery::Crate, {7.2f, 0.6f}}};
-    for (int variant = 0; const auto& [kind, at] : props)
-        addRenderers(room.addChild("prop", atHeight(at, 0)), sceneryModel(kind, variant++));
 }
 
 void addLight() {
