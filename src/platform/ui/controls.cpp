@@ -81,6 +81,9 @@ void Dropdown::openList() {
         const float top = area.max.y - i * height;
         Object& row = addAt(*list_, object().name + ":" + std::to_string(i),
                             {{area.min.x, top - height}, {area.max.x, top}});
+        Image& face = row.add<Image>();
+        face.color = listColor;
+        face.cornerRadius = back.cornerRadius;
         Text& text = row.add<Text>();
         text.text = options[i];
         text.size = 23;

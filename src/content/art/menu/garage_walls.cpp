@@ -96,7 +96,7 @@ void paintBackWall(Painter& p) {
     paintPegboard(p, {880, 222});
     paintPoster(p, {722, 205}, modePicture(Mode::Rally));
     paintPoster(p, {1180, 180}, modePicture(Mode::Drag));
-    paintPoster(p, {130, 190}, modePicture(Mode::Racing));
+    paintPoster(p, {190, 180}, modePicture(Mode::Racing));
     paintClock(p, {778, 150});
     paintLighting(p);
 
