@@ -123,14 +123,15 @@ void addCamera(Player& player) {
     camera.add<look>();
     auto& follower = camera.add<VHCCarCamera>();
     follower.playerCar = player.car;
-    follower.heightOffset = 1.05f;
+    // Parking looks down on the car's corners; the road looks ahead, with the horizon under the
+    // clock.
+    const bool parking = sceneIndex() == kParkingScene;
+    follower.heightOffset = parking ? 1.05f : 1.45f;
     follower.heightDamping = 5;
-    follower.maximumFOV = 64;
+    follower.maximumFOV = 62;
     auto& config = player.car->add<VHCCarCameraConfig>();
-    config.distance = 6.1f;
-    // Parking and pulling away need to see over the roof, although a slow car is watched from
-    // lower.
-    config.height = sceneIndex() == kParkingScene ? 4 : 2.95f;
+    config.distance = parking ? 6.1f : 6.6f;
+    config.height = parking ? 4 : 2.8f;
 }
 
 void addViews(const Player& player, const TamrinModel& model, const TamrinCabin& cabin,

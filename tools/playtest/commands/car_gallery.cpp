@@ -67,12 +67,17 @@ void showCourse(const WorkbenchOptions& options, const TakeShot& shot, Mode mode
                                                       {course.gates[2] - 45, "gate"},
                                                       {course.junctions[1] - 28, "junction"},
                                                       {course.finish - 40, "finish"}};
+    for (float at = RaceCourse::kStart; at < course.finish; at += 4)
+        if (course.isHazard(at)) {
+            sights.emplace_back(at + 22, course.centre.at(at).y < 12 ? "ford" : "jump");
+            at += 120;
+        }
     std::ranges::sort(sights);
     auto next = sights.begin();
     const LevelWatch watch = [&] {
         takeLevelUp(bench);
         if (glm::distance(bench.car().position(), course.centre.at(next->first)) > 8) return false;
-        drawFrames(bench, 6);
+        drawFrames(bench, 8);
         shot(bench, fmt::format("{}_{:02}_{}", ladderOf(mode).name, level, next->second));
         return ++next == sights.end();
     };

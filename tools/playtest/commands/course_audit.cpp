@@ -19,8 +19,7 @@ constexpr float kSlowestRival = 1.3f;
 /// Nothing solid may stand on the middle five metres of the road.
 void checkWayIsClear(const RaceCourse& course, const ReportProblem& report) {
     for (float at = RaceCourse::kStart; at < course.finish + RaceCourse::kRunOut / 2; at += 3) {
-        if (course.safeKmh(course.centre.at(at)) < 100)
-            continue;  // a jump is meant to be in the way
+        if (course.isHazard(at)) continue;  // a jump is meant to be in the way
         const Vec3 centre = course.centre.at(at) + kUp * 1.2f;
         for (const Collider* found :
              physics::overlapBox(centre, {5, 0.6f, 3}, course.rotationAt(at)))

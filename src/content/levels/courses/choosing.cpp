@@ -1,5 +1,6 @@
 // Finds each level's way through its landscape.
 
+#include <set>
 #include <stdexcept>
 
 #include "content/levels/racing/racing.h"
@@ -11,15 +12,18 @@ namespace tamrin {
 namespace {
 
 /// The share of the gold time that a flawless drive takes, tier by tier.
-constexpr float kGoldShares[] = {0.79f, 0.84f, 0.89f};
+constexpr float kGoldShares[] = {0.79f, 0.84f, 0.88f};
 constexpr Performance kOnAsphalt{kRacingPace, 110, 3.05f, 0.076f};
-constexpr Performance kOnDirt{kRacingPace, 110, 2.75f, 0.068f};
+constexpr Performance kOnDirt{kRacingPace, 110, 2.6f, 0.067f};
 
 constexpr float kShortestFirstRoad = 125;  // m, so that the field spreads out before a junction
 constexpr float kSharpestTurn = 112;       // degrees
 constexpr float kJunctionClearance = 32;   // m kept between a junction and a gate
+constexpr float kFinishClearance = 46;     // and the finish, whose boards run on either way
 constexpr float kGateSpacing = 190;        // m, about
 constexpr float kClosureGap = 5;           // m from the mouth of a side road to its barriers
+
+constexpr int kWalksCompared = 4;
 
 using Arm = Junction::Arm;
 
@@ -86,6 +90,14 @@ std::vector<RouteLeg> possibleStarts(const MapPlan& plan) {
     return starts;
 }
 
+/// How many kinds of road there are in the earlier part of a route, which is sure to be driven.
+std::size_t varietyOf(const MapPlan& plan, const Route& route) {
+    std::set<RoadKind> kinds;
+    for (std::size_t i = 0; i < route.size() * 2 / 3; ++i)
+        kinds.insert(plan.roads.links[route[i].link].kind);
+    return kinds.size();
+}
+
 Route chooseRoute(const MapPlan& plan, int level, float metres) {
     const std::vector<RouteLeg> starts = possibleStarts(plan);
     Random random{plan.layout.seed * 100u + static_cast<unsigned>(level)};
@@ -94,9 +106,14 @@ Route chooseRoute(const MapPlan& plan, int level, float metres) {
         const RoadLink& link = plan.roads.links[first.link];
         std::vector<bool> visited(plan.roads.junctions.size());
         visited[forwards(first) ? link.from : link.to] = true;
-        if (Route route{first};
-            wander(plan, route, visited, metres - std::abs(first.to - first.from), random))
-            return route;
+        Route best;
+        for (int walk = 0; walk < kWalksCompared; ++walk) {
+            Route route{first};
+            std::vector<bool> seen = visited;
+            if (!wander(plan, route, seen, metres - std::abs(first.to - first.from), random)) break;
+            if (best.empty() || varietyOf(plan, route) > varietyOf(plan, best)) best = route;
+        }
+        if (!best.empty()) return best;
     }
     throw std::logic_error("the landscape has no route that is long enough");
 }
@@ -116,12 +133,11 @@ void trace(RaceCourse& course) {
 }
 
 /// The nearest place for a gate that is well clear of junctions, jumps and fords.
-float clearSpot(const RaceCourse& course, float distance) {
+float clearSpot(const RaceCourse& course, float distance, float clearance = kJunctionClearance) {
     const auto isClear = [&](float spot) {
-        return std::ranges::none_of(
-                   course.junctions,
-                   [&](float at) { return std::abs(at - spot) < kJunctionClearance; }) &&
-               course.safeKmh(course.centre.at(spot)) > 100;
+        return std::ranges::none_of(course.junctions,
+                                    [&](float at) { return std::abs(at - spot) < clearance; }) &&
+               !course.isHazard(spot);
     };
     for (float shift = 0; shift < kGateSpacing / 3; shift += 2)
         for (const float spot : {distance - shift, distance + shift})
@@ -136,8 +152,8 @@ void placeFinish(RaceCourse& course, float seconds) {
     const float reached =
         static_cast<float>(std::ranges::lower_bound(times, seconds) - times.begin()) * kPlanSpacing;
     const float finish = course.centre.nearest(line.at(reached), reached - 60, reached + 60);
-    course.finish =
-        clearSpot(course, std::min(finish, course.centre.length() - RaceCourse::kRunOut));
+    course.finish = clearSpot(
+        course, std::min(finish, course.centre.length() - RaceCourse::kRunOut), kFinishClearance);
 }
 
 /// Drops what lies beyond the run-out.

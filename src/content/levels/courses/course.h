@@ -43,6 +43,8 @@ struct RaceCourse {
     float grip() const;
     /// km/h at most, for the sake of jumps and fords.
     float safeKmh(Vec3 point) const;
+    /// At a jump or in a ford.
+    bool isHazard(float distance) const { return safeKmh(centre.at(distance)) < 100; }
     /// The player's place on the grid, to the right of the centre line.
     float playerLane() const { return grip() < 1 ? 0 : kLane; }
     /// A line from the back of the grid to the end of the run-out that keeps to `lane` until the

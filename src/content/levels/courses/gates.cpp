@@ -68,7 +68,7 @@ void addSign(Object& sign, float half, bool finish) {
     sign.add<MeshRenderer>(MeshBuilder{}.panel({0, 1.7f, 0}, {2 * half, 3.8f}, -kForward).share(),
                            glow)
         .castsShadow = false;
-    auto& marker = sign.addChild("Marker", kUp * (kHeight + 3)).add<WaypointMarker>();
+    auto& marker = sign.addChild("Marker", kUp * (kHeight + 1.5f)).add<WaypointMarker>();
     marker.icon = finish ? "sports_score" : "flag";
     marker.object().add<LANG_CHANGE2>(finish ? Words{"Finish", "Финиш"} : Words{"Gate", "Ворота"});
     marker.color = kGreen;

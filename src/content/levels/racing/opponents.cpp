@@ -16,7 +16,10 @@ struct GridPlace {
 /// In the lane beside the player's, the quickest in front, so that none has to overtake.
 constexpr GridPlace kGrid[] = {{-2, 1}, {5, 0.94f}, {12, 0.88f}};
 
-constexpr float kTorque = 1800;
+/// By tier: silver leaves less and less time to spare.
+constexpr float kTorques[] = {1750, 1850, 2150};
+constexpr float kPullPerTorque =
+    0.00146f;  // m/s², with the gear changes and the easing off in bends
 constexpr Pace kRivalPace{6.3f, 6.5f};
 /// A driver stays well under a brake zone's speed, so the zone asks for more than the bend allows.
 constexpr float kZoneAllowance = 1.12f;
@@ -25,11 +28,12 @@ constexpr float kWaypointSpacing = 4;  // m
 constexpr float kCruisingShare = 0.93f;
 
 /// The cruising speed that gets a rival round in that time.
-float cruiseKmh(const RaceCourse& course, float seconds) {
+float cruiseKmh(const RaceCourse& course, float torque, float seconds) {
     float slow = 40, fast = 125;
     for (int halving = 0; halving < 7; ++halving) {
         const float kmh = (slow + fast) / 2;
-        const auto times = timeDrive(course, course.centre, {kRivalPace, kmh, 3.1f, 0.075f});
+        const auto times =
+            timeDrive(course, course.centre, {kRivalPace, kmh, torque * kPullPerTorque, 0.07f});
         (times[static_cast<std::size_t>(course.finish / kPlanSpacing)] > seconds ? slow : fast) =
             kmh;
     }
@@ -72,7 +76,8 @@ std::vector<Vec3> waypointsFor(const RaceCourse& course, const GridPlace& place)
 }  // namespace
 
 void addOpponents(Object& parent, const RaceCourse& course, float bestSeconds) {
-    const float kmh = cruiseKmh(course, bestSeconds);
+    const float torque = kTorques[(course.level - 1) / kLevelsPerTier];
+    const float kmh = cruiseKmh(course, torque, bestSeconds);
     addBrakeZones(parent.addChild("Brake zones"), course, kmh / kKmhPerMetreASecond);
     int look = course.level * static_cast<int>(std::size(kGrid));
     for (const GridPlace& place : kGrid) {
@@ -84,7 +89,8 @@ void addOpponents(Object& parent, const RaceCourse& course, float bestSeconds) {
                                     ? carLivery(1 + ++look % 17)
                                     : carPaint(++look * 4 % static_cast<int>(kPaints.size()));
         const AiCar rival = addRivalCar(car, AIDriver::Kind::FreeRide, skin);
-        rival.controller.engineTorque = kTorque * place.speedShare;
+        rival.controller.engineTorque = torque * place.speedShare;
+        rival.controller.headLightsOn = shared.MENU_MANAGER.WEATHER != kSunny;
         AIDriver& driver = rival.driver;
         driver.waypointsContainer = addRoute(parent, waypointsFor(course, place));
         driver.nextWaypointPassRadius = 13;
