@@ -4,6 +4,7 @@
 #include "content/levels/racing/racing.h"
 #include "content/levels/rally/rally.h"
 #include "content/maps/kit/map_builder.h"
+#include "content/maps/living/living_world.h"
 #include "content/scenes/play_scene.h"
 #include "content/scenes/scenes.h"
 #include "data/place_limits.h"
@@ -28,6 +29,7 @@ void buildLevel(Object& layout, Mode mode, int level, Object& marker, checkpoint
 void buildCourseScene(Mode mode, const MapPlan& plan) {
     const PlayScene scene = buildPlayScene({.start = {plan.roads.links.front().line.at(20), 0}});
     buildMap(Object::create("Landscape"), plan);
+    if (mode == Mode::Racing) addAnimals(scene.animals, scene, plan, kSummerMap);
 
     auto& selector = Object::create("Level set-up").add<RouteSelector>();
     selector.PLAYER_CAR = scene.car;
