@@ -21,6 +21,10 @@ constexpr float kWantedAfterEscape = 5, kWantedWhileChased = 6, kWantedEnds = 0.
 // Brake inputs far above 1 hold a car.
 constexpr float kHoldAtPost = 11111, kHoldBack = 1111111;
 
+struct WantedClock {
+    long countedInFrame = -1;
+};
+
 bool chasing() { return shared.GAME_MANAGER.CHASE != 0; }
 
 }  // namespace
@@ -112,7 +116,10 @@ void POLICE_CONTROL::onLateFrame() {
 
 void POLICE_CONTROL::countWantedTime() {
     auto& [WANTED, wanted_timer] = shared.POLICE_CONTROL;
-    if (wanted_timer <= 0) return;
+    // The time is the player's, not the post's: it must not run faster on a map with more posts.
+    if (wanted_timer <= 0 ||
+        std::exchange(sceneLocal<WantedClock>().countedInFrame, frameCount()) == frameCount())
+        return;
     WANTED = 1;
     if (chasing()) wanted_timer = kWantedWhileChased;
     else if (!shown(COMPLETE_IMG)) reportAchievement(achievement_attention_wanted);

@@ -104,7 +104,9 @@ Object& addPatrolCar(Object& post, const Wayside& way, const PoliceHud& hud,
     Object& car = post.addChild("Patrol car", kUp * 0.15f);
     const AiCar patrol = addAiVehicle(car, AIDriver::Kind::Chaser, Vehicle::Police);
     patrol.driver.CUSTOM_WAYPOINTS = chase;
-    patrol.controller.maxspeed = 105;
+    // Quick off the mark, but a car without upgrades can just outrun it on a long straight.
+    patrol.controller.engineTorque = 4000;
+    patrol.controller.maxspeed = 100;
     addVoice(*patrol.model.beacons, Sound::siren, 150);
     car.addChild("Watch")
         .add<SphereCollider>(2 * standardOf(way.link->kind).outerWidth() + kOffShoulder)

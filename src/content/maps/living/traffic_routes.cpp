@@ -37,7 +37,7 @@ struct SpawnPlan {
 struct TrafficPlan {
     std::array<TrafficLane, 2> lanes;
     std::vector<SpawnPlan> spawns;
-    Polyline cruise;  ///< round the open roads only
+    Polyline cruise;  ///< round the ring road
 };
 
 /// Far apart on straights, as a car dabs its brakes at each, and close in bends, which it would
@@ -100,6 +100,16 @@ void planSpawns(TrafficPlan& traffic, const MapPlan& plan, int lane) {
     }
 }
 
+/// The first loop that the roads close, in the order in which they were laid.
+Route ringRoad(const MapPlan& plan) {
+    Route ring;
+    for (int last = 0; ring.empty() && last < std::ssize(plan.layout.roads); ++last)
+        ring = circuitOver(plan.roads, [&](const RoadLink& link) {
+            return isMainRoad(link) && link.road <= last;
+        });
+    return ring;
+}
+
 const TrafficPlan& trafficPlanOf(const MapPlan& plan) {
     static std::map<const MapPlan*, TrafficPlan> plans;
     const auto [entry, isNew] = plans.try_emplace(&plan);
@@ -112,13 +122,7 @@ const TrafficPlan& trafficPlanOf(const MapPlan& plan) {
         traffic.lanes[lane] = {line, spaceWaypoints(line, 2.5f, 40)};
     }
     for (const int lane : {0, 1}) planSpawns(traffic, plan, lane);
-    const int ringRoad = plan.roads.links[circuit.at(0).link].road;
-    traffic.cruise = plan.roads.lineOf(circuitOver(plan.roads,
-                                                   [&](const RoadLink& link) {
-                                                       return isMainRoad(link) &&
-                                                              link.road <= std::max(ringRoad, 1);
-                                                   }),
-                                       Lane::Right);
+    traffic.cruise = plan.roads.lineOf(ringRoad(plan), Lane::Right);
     return traffic;
 }
 
@@ -169,7 +173,7 @@ void addCruiser(Object& holder, const Polyline& line) {
     constexpr float kSharpBend = 1.0f / 45, kBrakingRoom = 28;
     constexpr int kRallyLivery = 15;
     std::vector<Vec3> points;
-    for (const float along : spaceWaypoints(line, 8, 24)) points.push_back(line.at(along));
+    for (const float along : spaceWaypoints(line, 4, 20)) points.push_back(line.at(along));
     addRoute(holder, points).object().add<HH>();
     for (float at = kBrakingRoom; at < line.length(); at += 6) {
         if (std::abs(line.curvatureAt(at)) < kSharpBend) continue;
@@ -182,6 +186,7 @@ void addCruiser(Object& holder, const Polyline& line) {
         holder.addChild("Cruiser", line.at(0) + kUp * 0.1f, yaw(headingOf(line.directionAt(0))));
     const AiCar cruiser = addRivalCar(car, AIDriver::Kind::FreeRide, carLivery(kRallyLivery));
     cruiser.controller.headLightsOn = shared.MENU_MANAGER.WEATHER != kSunny;
+    cruiser.driver.nextWaypointPassRadius = 9;
     cruiser.driver.limitSpeed = true;
     cruiser.driver.maximumSpeed = 62;
 }
