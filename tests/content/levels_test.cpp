@@ -91,7 +91,6 @@ TEST(Drag, OpponentsKeepTheirLaneGrowFasterAndStopInTime) {
         EXPECT_NEAR(opponent.position().x, -drag_strip::kLaneOffset, 1);
         EXPECT_LT(shared.TIMER3.sec, previous - 1) << level;
         previous = shared.TIMER3.sec;
-        fmt::print("T {}\n", previous);
         bench.frames(1200);
         EXPECT_LT(opponent.position().z, drag_strip::kLength + 300);
     }

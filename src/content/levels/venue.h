@@ -42,6 +42,8 @@ public:
     void chevron(Vec2 at, float heading, float size, Color color, float above = 0, float slope = 0);
     /// A soft dark band: tyre rubber, or dirt along a wall.
     void smear(const std::vector<Vec2>& points, float width, float strength);
+    /// Sealed cracks, patches and oil stains, scattered over that much asphalt.
+    void wear(Area area);
     /// A picture lying flat, upright for a driver with that heading.
     void decal(const MaterialPtr& material, Vec2 centre, Vec2 size, float heading);
 

@@ -173,6 +173,30 @@ void Venue::smear(const std::vector<Vec2>& points, float width, float strength) 
          points.size() > 2 && glm::distance(points.front(), points.back()) > 0.1f);
 }
 
+void Venue::wear(Area area) {
+    constexpr float kSquareMetresEach = 260;
+    const Area inner = grown(area, -4);
+    const auto somewhere = [&] {
+        return Vec2{random.real(inner.min.x, inner.max.x), random.real(inner.min.y, inner.max.y)};
+    };
+    for (float left = area.size().x * area.size().y; left > 0; left -= kSquareMetresEach) {
+        std::vector<Vec2> crack{somewhere()};
+        const float heading = random.real(0, 360);
+        for (int i = random.integer(6, 14); i > 0 && inner.contains(crack.back()); --i)
+            crack.push_back(crack.back() + directionOf(heading + random.real(-40, 40)) * 0.6f);
+        smear(crack, 0.16f, 0.5f);
+
+        const Vec2 stain = somewhere(), reach = directionOf(heading) * random.real(0.5f, 1.1f);
+        smear({stain - reach, stain, stain + reach}, random.real(0.8f, 1.6f), 0.35f);
+        if (!random.oneIn(3)) continue;
+        const Vec2 patch = somewhere();
+        const Color tar = kBlack.withAlpha(0.13f);
+        const float half = random.real(0.7f, 1.6f);
+        band(smears_, {patch, patch + Vec2{0, random.real(1.5f, 3.5f)}},
+             {{-half, tar}, {half, tar}});
+    }
+}
+
 void Venue::decal(const MaterialPtr& material, Vec2 centre, Vec2 size, float heading) {
     batch.add(MeshBuilder{}.panel(Vec3{0}, size, kUp).share(), material,
               transformOf(onVenue(centre, kPaintLift), yaw(heading)), {.castsShadow = false});

@@ -97,7 +97,7 @@ void addGate(Venue& venue, const DoublingGate& gate) {
 void paintPad(Venue& venue) {
     const std::vector<Vec2> ring = arcPoints(kPadCentre, kPadRadius - 2, 0, 360, 2.5f);
     for (std::size_t i = 0; i + 1 < ring.size(); i += 2) venue.line({ring[i], ring[i + 1]}, 0.3f);
-    venue.line(arcPoints(kPadCentre, 14, 0, 360, 2), 0.35f, kRoadYellow);
+    venue.line(arcPoints(kPadCentre, 13, 0, 360, 2), 0.35f, kRoadYellow);
     static const MaterialPtr logo = makeMaterial(
         {.mainTexture = paintTexture(
              512, 256,
@@ -140,10 +140,23 @@ void addSurroundings(Venue& venue) {
     venue.show(Scenery::Hangar, {kAsphalt.min.x - 22, -12}, 90);
     venue.show(Scenery::RepairShop, {kAsphalt.min.x - 12, 16}, 90);
     venue.show(Scenery::WaterTower, {kAsphalt.min.x - 30, 34});
-    venue.woods(grown(kAsphalt, 0), 40, 75, 230);
+    venue.woods(kAsphalt, 40, 75, 230);
 }
 
 }  // namespace
+
+void buildLevel(Object& root, int level) {
+    const int tier = (level - 1) / kLevelsPerTier;
+    if (tier == 0) return;
+    Venue venue(root, level);
+    const float radius = tier == 1 ? 14 : 17;
+    venue.wall(Scenery::RaceBarrier, arcPoints(kPadCentre, radius, 0, 360, 3.6f));
+    stripedKerb(venue, arcPoints(kPadCentre, radius + 1.3f, 0, 360, 1.5f));
+    if (tier == 1) return;
+    for (const auto& [from, to] : {std::pair{290.f, 410.f}, {125.f, 165.f}})
+        venue.wall(Scenery::ConcreteBarrier, arcPoints(kPadCentre, kPadRadius + 1, from, to, 3),
+                   true, 1);
+}
 
 std::vector<Vec3> viewpoints() {
     std::vector<Vec3> places;
@@ -155,6 +168,7 @@ std::vector<Vec3> viewpoints() {
 void build(Object& root) {
     Venue venue(root, 4);
     venue.ground(kAsphalt, 4);
+    venue.wear(kAsphalt);
     venue.wall(Scenery::SponsorBoard, oval(kWallRadius, 6));
     venue.smear(oval(kWallRadius, 6), 3, 0.35f);
     venue.line(oval(kWallRadius - 2.2f, 3), 0.3f);

@@ -12,6 +12,8 @@ inline constexpr float kPadRadius = 33;
 
 /// A walled oval: three islands make linked bends in its west half, and the east half is open.
 void build(Object& root);
+/// The second tier puts an island on the open ground, and the third closes it in to a ring.
+void buildLevel(Object& root, int level);
 /// For the trackside view.
 std::vector<Vec3> viewpoints();
 

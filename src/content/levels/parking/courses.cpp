@@ -38,7 +38,7 @@ constexpr std::array<Drive, 36> kCourses = {
     [](Course& c) { c.lane(Barriers, 5.4f).go(18).left(90, 7).go(6).right(90, 7).go(10).parkNoseIn(Garage, kLeft); },
     [](Course& c) { c.lane(Cones, 5.4f).go(24).right(30, 9).left(240, 10).right(120, 7).go(10).parkAhead(Row); },
     [](Course& c) { c.lane(Blocks, 5.4f).go(14).left(35, 12).go(14).right(35, 12).go(10).parkParallel(kLeft); },
-    [](Course& c) { c.lane(Tyres, 5.4f).go(9).right(120, 7).go(2).left(150, 7).go(6).left(60, 9).go(8).left(90, 7)
+    [](Course& c) { c.lane(Tyres, 5.4f).go(9).right(120, 7).go(2).left(150, 7).go(10).right(60, 9).go(4).left(90, 7)
                      .go(2).parkTailIn(Garage, kRight); },
     [](Course& c) { c.lane(Blocks, 5.2f).go(8).ramp(14, 1.6f).go(3).right(90, 8).go(8).right(90, 8).go(3).ramp(14, -1.6f)
                      .go(3).lane(Cones, 5.2f).left(90, 7).go(4).parkAhead(Coned); },

@@ -136,6 +136,7 @@ void dressYard(Venue& venue, const Course& course, const Layout& layout) {
 
     const Area yard = yardFor(layout);
     venue.ground(yard, kPavement);
+    venue.wear(yard);
     for (const Side& side : sidesOf(yard)) {
         addBays(venue, side);
         addPavement(venue, side);

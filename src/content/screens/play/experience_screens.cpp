@@ -3,6 +3,7 @@
 #include "content/screens/play/pieces.h"
 #include "content/screens/play/play_screens.h"
 #include "content/sound/sounds.h"
+#include "platform/scene/scene.h"
 #include "vehicle/driver_xp.h"
 
 namespace tamrin {
@@ -89,7 +90,8 @@ void addExperience(Object& hud, Object& panels) {
     xp.UI = hud;
     xp.LEVEL_UP = clip(Sound::levelUp);
     xp.SND = clip(Sound::notice);
-    xp.UPGR_WIN = prompt(hud, "upgrade", {"Car upgraded", "Машина улучшена"}, kGood, 1);
+    xp.UPGR_WIN = prompt(hud, "upgrade", {"Car upgraded", "Машина улучшена"}, kGood,
+                         sceneIndex() == kFreeRideScene ? 0 : 1);
     addExperiencePanel(xp, hud);
     addUpgradePanel(xp, panels);
 }

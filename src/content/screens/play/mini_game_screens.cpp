@@ -41,11 +41,19 @@ Text& fillOffer(const Window& offer, Words rules) {
 void addCountdown(GAME_MANAGER& game, Object& panels, std::initializer_list<MiniGame*> games) {
     Object& counter = hiddenBox(panels, at(kTop, {170, 170}, {0, 90}), "COUNTER");
     game.COUNTER = counter;
-    // Each mark covers the one before.
-    const auto mark = [&counter](std::string text, Color color) -> Object& {
-        Object& disc = plate(counter, {}, color, 85).object();
-        label(disc, Slot{}.inset(16), std::move(text), kTitle.sized(110).in(kOnAccent));
-        return disc;
+    // The marks stay shown, so each one repaints the same disc as it appears.
+    Image& disc = plate(counter, {}, kClear, 85);
+    Text& digit = label(counter, Slot{}.inset(16), {}, kTitle.sized(110).in(kOnAccent));
+    const auto onShowing = [&](Object& object, const char* text, Color color) -> Object& {
+        object.add<WhenShown>([&disc, &digit, text, color] {
+            disc.color = color;
+            digit.text = text;
+        });
+        return object;
+    };
+    onShowing(counter, "", kClear);
+    const auto mark = [&](const char* text, Color color) -> Object& {
+        return onShowing(hiddenBox(counter, {}, "mark"), text, color);
     };
     Object* const marks[] = {&mark("3", kBad), &mark("2", kAccent), &mark("1", kGood)};
     Object& flash = addFlash("DRIFT_SCREEN_FX").object();
@@ -92,8 +100,8 @@ void addDriftScreens(DriftGame& drift, Object& hud, Object& panel) {
     const Readout combo = comboLine(display);
     drift.DRIFT_UI_SCORE_BURN = combo.icon;
     drift.DRIFT_CURRENT_SCORE = combo.value;
-    drift.DRIFT_UI_RETURN = prompt(hud, "undo", {"Get back on the ice", "Вернитесь на лёд"}, kBad);
-    drift.DRIFT_UI_LOWSPEED = prompt(hud, "speed", {"Speed up", "Прибавьте скорость"}, kAccent, 1);
+    drift.DRIFT_UI_RETURN = prompt(hud, "undo", {"Get back on the ice", "Вернитесь на лёд"}, kBad, 1);
+    drift.DRIFT_UI_LOWSPEED = prompt(hud, "speed", {"Speed up", "Прибавьте скорость"}, kAccent);
     drift.DRIFT_ADD_SND = clip(Sound::driftBank);
 }
 

@@ -30,7 +30,7 @@ Readout comboLine(Object& hud) {
 
 Object& prompt(Object& hud, std::string iconName, Words words, Color color, int line) {
     Image& pill =
-        plate(hud, at(kTop, {400, 52}, {0, 160 + 60.f * line}), kPanel.withAlpha(0.8f), 26);
+        plate(hud, at(kTop, {400, 52}, {0, 148 + 58.f * line}), kPanel.withAlpha(0.8f), 26);
     pill.edge = color;
     Slot rest = Slot{}.inset(18, 6);
     icon(pill.object(), rest.cutLeft(32, 8), std::move(iconName), color);

@@ -121,8 +121,8 @@ void addRideFailures(GAME_MANAGER& game, Object& panels) {
                           failureChoices(game));
     game.BANDIT_FALIED =
         dialog(panels, "BANDIT_FALIED", {{"The bandits won", "Бандиты взяли верх"}, "report", kBad},
-               {"The job has fallen through. Keep an eye on the bandit bar: it must not fill up.",
-                "Дело сорвалось. Следите за шкалой бандитов: она не должна заполниться."},
+               {"The bandits have got you, and the job is off. Keep your distance next time.",
+                "Бандиты вас достали, дело сорвалось. Держитесь от них подальше."},
                failureChoices(game));
 }
 

@@ -1,0 +1,78 @@
+// Pictures of the parking, drift and drag scenes.
+
+#include "content/levels/parking/parking_level.h"
+#include "platform/render/camera.h"
+#include "platform/render/settings.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/rect.h"
+#include "playtest/autopilot/levels.h"
+
+namespace tamrin {
+namespace {
+
+/// From straight above, without haze or panels. It spoils the scene for play.
+void lookDownOn(Workbench& bench, Area area) {
+    constexpr float kFieldOfView = 30;
+    for (Canvas* canvas : findAll<Canvas>()) canvas->setEnabled(false);
+    mainCamera()->setEnabled(false);
+    const Vec2 size = bench.options().size;
+    const float span = std::max(area.size().y, area.size().x * size.y / size.x);
+    const float height = span / 2 / std::tan(radians(kFieldOfView / 2));
+    Object& eye = Object::create("plan view");
+    eye.setPose(onVenue(area.centre(), height), euler(90, 0, 0));
+    auto& camera = eye.add<Camera>();
+    camera.fieldOfView = kFieldOfView;
+    camera.nearClip = height / 2;
+    camera.farClip = height + 10;
+    renderSettings().fog = false;
+}
+
+/// Runs the pilot for some seconds from the go.
+void driveFor(Workbench& bench, int level, float seconds, decltype(pilotDrag) pilot) {
+    pilot(bench, level,
+          [=] { return shared.GAME_MANAGER.start__race_timer > kGoTime + seconds || levelOver(); });
+}
+
+void shootParkingPlans(const WorkbenchOptions& options, const TakeShot& shoot) {
+    for (int level = 1; level <= kLevelCount; ++level) {
+        Workbench bench(options);
+        jumpToLevel(bench, Mode::Parking, level);
+        lookDownOn(bench, parking::yardFor(parking::layOut(parking::courseOf(level))));
+        shoot(bench, fmt::format("parking_plan_{:02}", level));
+    }
+}
+
+void shootDrives(const WorkbenchOptions& options, const TakeShot& shoot) {
+    const struct {
+        Mode mode;
+        int level;
+        float seconds;
+        decltype(&pilotDrag) pilot;
+    } moments[] = {
+        {Mode::Parking, 3, 1, pilotParking},  {Mode::Parking, 4, 7.5f, pilotParking},
+        {Mode::Parking, 17, 2, pilotParking}, {Mode::Parking, 25, 5, pilotParking},
+        {Mode::Parking, 30, 9, pilotParking}, {Mode::Parking, 36, 12, pilotParking},
+        {Mode::Drift, 1, -0.2f, pilotDrift},  {Mode::Drift, 2, 9, pilotDrift},
+        {Mode::Drift, 30, 14, pilotDrift},    {Mode::Drag, 1, -0.2f, pilotDrag},
+        {Mode::Drag, 14, 9, pilotDrag},       {Mode::Drag, 27, 16, pilotDrag},
+    };
+    for (const auto& [mode, level, seconds, pilot] : moments) {
+        WorkbenchOptions own = options;
+        own.seed += level;
+        Workbench bench(own);
+        jumpToLevel(bench, mode, level);
+        bench.tap("CLOSE_SMS");
+        driveFor(bench, level, seconds, pilot);
+        shoot(bench, fmt::format("{}_drive_{:02}", ladderOf(mode).name, level));
+    }
+    Workbench bench(options);
+    jumpToLevel(bench, Mode::Drift, kLevelCount);
+    lookDownOn(bench, {{-130, -75}, {130, 75}});
+    shoot(bench, "drift_plan");
+}
+
+const GallerySet kPlanShots{"parking_plans", shootParkingPlans};
+const GallerySet kDriveShots{"level_drives", shootDrives};
+
+}  // namespace
+}  // namespace tamrin
