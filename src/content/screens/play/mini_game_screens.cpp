@@ -100,7 +100,8 @@ void addDriftScreens(DriftGame& drift, Object& hud, Object& panel) {
     const Readout combo = comboLine(display);
     drift.DRIFT_UI_SCORE_BURN = combo.icon;
     drift.DRIFT_CURRENT_SCORE = combo.value;
-    drift.DRIFT_UI_RETURN = prompt(hud, "undo", {"Get back on the ice", "Вернитесь на лёд"}, kBad, 1);
+    drift.DRIFT_UI_RETURN =
+        prompt(hud, "undo", {"Get back on the ice", "Вернитесь на лёд"}, kBad, 1);
     drift.DRIFT_UI_LOWSPEED = prompt(hud, "speed", {"Speed up", "Прибавьте скорость"}, kAccent);
     drift.DRIFT_ADD_SND = clip(Sound::driftBank);
 }
