@@ -6,6 +6,7 @@
 #include "content/maps/winter/attractions.h"
 #include "content/scenes/play_scene.h"
 #include "content/scenes/scenes.h"
+#include "content/story/story.h"
 #include "platform/physics/collider.h"
 #include "play/location_manager.h"
 
@@ -58,6 +59,7 @@ void buildFreeRideScene() {
     location.OLD_MAP = summer;
     location.NEW_MAP = worldOf(scene, kSecondMap);
     location.NEW_MAP2 = worldOf(scene, kWinterMap);
+    story::addChapters(scene, location);
 }
 
 }  // namespace tamrin

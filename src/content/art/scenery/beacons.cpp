@@ -57,7 +57,11 @@ void addFloatingSign(Object& object, float above, const FloatingSign& sign) {
 }
 
 void addHoveringModel(Object& object, Scenery model, Color light) {
-    addRenderers(object.addChild("model", kUp * kHoverHeight), sceneryModel(model));
+    addHoveringModel(object, sceneryModel(model), light);
+}
+
+void addHoveringModel(Object& object, const SceneryModel& model, Color light) {
+    addRenderers(object.addChild("model", kUp * kHoverHeight), model);
     object.add<Animator>().play(hovering());
     addLightColumn(object, 1.5f, 1.1f, light.withAlpha(0.7f));
     addLightColumn(object.addChild("ray", kUp * (2 * kHoverHeight)), 0.3f, 16,

@@ -20,5 +20,6 @@ void addFloatingSign(Object& object, float above, const FloatingSign& sign);
 
 /// A model that turns and bobs above the object, in a column of light.
 void addHoveringModel(Object& object, Scenery model, Color light);
+void addHoveringModel(Object& object, const SceneryModel& model, Color light);
 
 }  // namespace tamrin

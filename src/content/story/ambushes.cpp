@@ -1,0 +1,93 @@
+// Bandits in a step.
+
+#include "content/cars/ai_car.h"
+#include "content/story/stage.h"
+#include "missions/bandits.h"
+#include "platform/render/camera.h"
+
+namespace tamrin::story {
+namespace {
+
+constexpr float kChaseKmh = 68;  // a player who keeps going gets away
+
+/// Takes the bandit bar away with its step. For guards it shows the bar too, and leaves only the
+/// nearest of them on watch, since the others would drain the bar faster than he fills it.
+class BanditWatch : public Component {
+public:
+    WIRE(Object, bar);
+    std::vector<Ref<BANDIT_AI1>> guards;
+
+    void onDisable() override { hide(bar); }
+    void onLateFrame() override {
+        if (guards.empty()) return;
+        show(bar);
+        const auto nearest = std::ranges::min_element(guards, {}, [](const Ref<BANDIT_AI1>& guard) {
+            return glm::distance(guard->object().position(), cameraPosition());
+        });
+        for (const Ref<BANDIT_AI1>& guard : guards)
+            guard->setEnabled(guard.get() == nearest->get());
+    }
+};
+
+/// Starts its car once the player has driven past.
+class LyingInWait : public Component {
+public:
+    WIRE(Object, quarry);
+    WIRE(AIDriver, driver);
+
+    void onFrame() override {
+        constexpr float kSight = 30;  // metres
+        const Vec3 seen = object().toLocal(quarry->position());
+        if (glm::length(seen) > kSight || seen.z < 3) return;
+        driver->setEnabled(true);
+        setEnabled(false);
+    }
+};
+
+BanditWatch& watchOf(Stage& stage) {
+    auto& watch = stage.step.ensure<BanditWatch>();
+    watch.bar = stage.banditBar;
+    return watch;
+}
+
+}  // namespace
+
+Piece guard() {
+    return [](Stage& stage) {
+        const Vec2 at = stage.spot.toWorld({4.4f, -3.5f});
+        Object& man =
+            stage.step.addChild("guard", stage.ground(at), yaw(headingOf(stage.spot.centre - at)));
+        BanditWatch& watch = watchOf(stage);
+        addPerson(man, Person::Bandit, Gesture::Stand, int(watch.guards.size()));
+        watch.guards.emplace_back(man.add<BANDIT_AI1>());
+    };
+}
+
+Piece ambush(Vec2 at, Vec2 towards) {
+    return [=](Stage& stage) {
+        const RoadNetwork& roads = stage.plan.roads;
+        const Polyline way = roads.lineOf(roads.route(at, towards), Lane::Centre);
+        const float edge = standardOf(roads.links[roads.nearest(at).link].kind).halfWidth;
+        Object& car =
+            stage.step.addChild("bandits", stage.ground(way.beside(0, edge + 0.4f)) + kUp * 0.2f,
+                                yaw(headingOf(way.directionAt(0))));
+        const AiCar chaser = addAiVehicle(car, AIDriver::Kind::Chaser, Vehicle::Bandit);
+        chaser.driver.CUSTOM_WAYPOINTS = addChaseRoute(stage.step, stage.guide.car);
+        chaser.driver.limitSpeed = true;
+        chaser.driver.maximumSpeed = kChaseKmh;
+        chaser.driver.setEnabled(false);
+        show(chaser.model.runningLights);
+
+        auto& wait = car.add<LyingInWait>();
+        wait.quarry = stage.guide.car;
+        wait.driver = chaser.driver;
+
+        auto& bandits = car.add<BANDIT_AI>();
+        bandits.BANDIT_UI_ = watchOf(stage).bar;
+        bandits.CAR = stage.guide.car;
+        bandits.END_UI = stage.failurePanel;
+        bandits.ZAD_UI = stage.closingMessage;
+    };
+}
+
+}  // namespace tamrin::story
