@@ -52,6 +52,7 @@ void giveSounds(VHCCarControllerV2& car) {
 void giveBody(VHCCarControllerV2& car, const TamrinModel& model) {
     car.chassis = model.chassis;
     car.headLights.assign(model.headLights.begin(), model.headLights.end());
+    car.headLightsOn = shared.MENU_MANAGER.WEATHER == kNight;
     car.brakeLights.assign(model.brakeLights.begin(), model.brakeLights.end());
     car.reverseLights.assign(model.reverseLights.begin(), model.reverseLights.end());
     // A dent is about a metre across and at most 12 cm deep.

@@ -98,7 +98,7 @@ Sky fairSky(float cover, std::uint32_t seed) {
 Sky winterSky() {
     return {.zenith = rgb(0x4a86d2),
             .horizon = rgb(0xdbe8f4),
-            .ambientAbove = rgb(0x98a8cc),
+            .ambientAbove = rgb(0x98accb),
             .ambientBelow = rgb(0xa8adb8),
             .panorama = panorama(
                 {.cover = 0.3f, .softness = 0.2f, .hills = rgb(0x92aed0, 0.8f), .seed = 21}),
@@ -108,7 +108,7 @@ Sky winterSky() {
 Sky snowingSky() {
     return {.zenith = rgb(0x9aa8ba),
             .horizon = rgb(0xcad3de),
-            .ambientAbove = rgb(0xa9b3c6),
+            .ambientAbove = rgb(0xc6c9d2),
             .ambientBelow = rgb(0xa0a6b0),
             .panorama = panorama({.cover = 0.8f,
                                   .softness = 0.3f,
@@ -179,7 +179,7 @@ Sky makeSky(SkyKind kind) {
             return sky;
         }
         case SkyKind::WinterFog: {
-            Sky sky = foggySky(rgb(0xdee4eb), rgb(0xbcc3d0));
+            Sky sky = foggySky(rgb(0xdee4eb), rgb(0xdadade));
             sky.fogShade = sky.horizon;
             return sky;
         }

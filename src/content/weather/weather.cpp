@@ -23,7 +23,7 @@ struct Sunlight {
 
 // Under cloud the light comes from overhead, which leaves a car's shadow beneath it.
 constexpr Sunlight kDay{"Day light", rgb(0xfff0d4), 1.2f, kSunElevation};
-constexpr Sunlight kWinterDay{"Snow light", rgb(0xffecd0), 0.95f, 33};
+constexpr Sunlight kWinterDay{"Snow light", rgb(0xfff0cc), 1.2f, 35};
 constexpr Sunlight kSnowfall{"Snow light", rgb(0xf4f2ee), 0.24f, 70};
 constexpr Sunlight kRainy{"Rain light", rgb(0xc8d2e0), 0.14f, 75};
 constexpr Sunlight kFoggy{"Fog light", rgb(0xf0eee8), 0.14f, 75};
@@ -152,9 +152,8 @@ void addWeather(Object& camera, const WeatherScene& scene) {
     control.ANIAMNLS = scene.animals;
     control.RAIN_FX = hidden(weather.addChild("Rainfall"));
     addRain(*control.RAIN_FX);
-    control.SNOW_FX =
-        hidden(addFall(weather, "Snowfall",
-                       {effects::spotSprite(), kWhite, 2000, 0.085f, 1.7f, 28, {28, 28, 14}}));
+    control.SNOW_FX = hidden(addFall(
+        weather, "Snowfall", {effects::spotSprite(), kWhite, 3000, 0.1f, 1.7f, 28, {26, 26, 10}}));
     wireSkiesAndLights(control, weather, scene);
     wireGround(control);
     wireAmbience(control, camera, scene);

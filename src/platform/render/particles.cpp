@@ -7,7 +7,7 @@ namespace {
 
 using Particle = ParticleSystem::State::Particle;
 
-constexpr std::size_t kMostParticles = 2000;
+constexpr std::size_t kMostParticles = 3000;
 constexpr float kVariety = 0.25f;  ///< how far sizes, speeds and lives stray from the system's
 constexpr float kLongestTrail =
     0.25f;  ///< seconds: after a longer gap the emitter's path is unknown

@@ -32,10 +32,7 @@ void shootWeather(const WorkbenchOptions& options, const TakeShot& shoot, int ma
     const float along = lane.length() - view.metresToGo;
     const Vec3 start = lane.at(along - kRunUp);
     bench.place(start + kUp * 0.3f, headingOf(planOf(lane.at(along - kRunUp + 3) - start)));
-    Roamer(bench).drive(route, {.mostSeconds = 30, .until = [&] {
-                                    return glm::distance(bench.car().position(), lane.at(along)) <
-                                           4;
-                                }});
+    Roamer(bench).driveTo(lane.at(along), {.stop = false, .mostSeconds = 30});
     shoot(bench, fmt::format("weather_{}_{}", view.map, kWeatherNames[weather - kSunny]));
 }
 

@@ -108,7 +108,7 @@ TamrinModel addBody(Object& parent, const TexturePtr& skin, bool withDriver) {
     model.body = &addPart(chassis, "Body", meshes().paint, paintMaterial(skin), true);
     Object& outside = *(model.outsideOnly = &chassis.addChild("Outside"));
     model.dentable = {model.body, &addPart(outside, "Trim", meshes().trim, trimMaterial(), true),
-                      &addPart(outside, "Glass", meshes().glass, glassMaterial(), false)};
+                      &addPart(outside, "Glass", meshes().glass, glassMaterial(), true)};
     addPart(chassis, "Interior", meshes().inside, mattTrimMaterial(), true);
     if (withDriver) addPart(outside, "Driver", meshes().driver, mattTrimMaterial(), false);
     model.emblem = &addPart(chassis, "Emblem", meshes().emblem, trimMaterial(), false).object();

@@ -117,16 +117,15 @@ ParticleSystem& exhaust(Object& pipe) {
 
 ParticleSystem& nitroFlame(Object& pipe) {
     return emitter(pipe, {.sprite = spotSprite,
-                          .from = rgb(0x6aa8ff),
-                          .to = rgb(0xff6a14, 0.35f),
-                          .rate = 170,
-                          .lifetime = 0.12f,
+                          .from = rgb(0x2a6cff, 0.7f),
+                          .to = rgb(0xff5a08, 0.5f),
+                          .rate = 520,
+                          .lifetime = 0.1f,
                           .speed = 7,
-                          .size = 0.22f,
+                          .size = 0.24f,
                           .growth = 0.6f,
-                          .spread = 4,
+                          .spread = 3,
                           .carried = 1,
-                          .stretch = 0.002f,
                           .glows = true});
 }
 

@@ -114,19 +114,22 @@ MapAssets makeAssets(const MapPlan& plan) {
     return assets;
 }
 
-/// The terrain holds two materials that belong to the running engine, so a new engine needs its
-/// own.
+/// Only the latest map's are kept, so that memory does not grow with each map visited.
 const MapAssets& assetsOf(const MapPlan& plan) {
-    if (!plan.assets) plan.assets = std::make_shared<const MapAssets>(makeAssets(plan));
-    if (plan.assets->terrain->grass != groundMaterials().GRAAZ_MAT) {
-        MapAssets assets = *plan.assets;
-        auto terrain = std::make_shared<TerrainData>(*assets.terrain);
+    static std::shared_ptr<MapAssets> latest;
+    if (plan.assets.expired()) {
+        latest.reset();
+        plan.assets = latest = std::make_shared<MapAssets>(makeAssets(plan));
+    }
+    // The terrain holds two materials that belong to the running engine, so a new engine needs its
+    // own.
+    if (latest->terrain->grass != groundMaterials().GRAAZ_MAT) {
+        auto terrain = std::make_shared<TerrainData>(*latest->terrain);
         terrain->grass = groundMaterials().GRAAZ_MAT;
         terrain->grassSheen = groundMaterials().GRASS_COLOR;
-        assets.terrain = terrain;
-        plan.assets = std::make_shared<const MapAssets>(std::move(assets));
+        latest->terrain = terrain;
     }
-    return *plan.assets;
+    return *latest;
 }
 
 void addGround(Object& parent, const MapPlan& plan, const MapAssets& assets) {

@@ -105,7 +105,7 @@ struct MapPlan {
     /// What the layout asked for and could not have.
     std::vector<std::string> problems;
     /// The meshes, kept by `buildMap` for the next scene.
-    mutable std::shared_ptr<const MapAssets> assets;
+    mutable std::weak_ptr<const MapAssets> assets;
 
     /// The height of the terrain. Paved roads and yards lie `kPavingLift` above it.
     float groundHeight(Vec2 point) const { return heights.interpolated(point); }

@@ -12,6 +12,11 @@ constexpr float kSmallestSeen = 0.004f;
 
 bool isClear(const Material& material) { return isBlended(material) && material.color.a <= 0; }
 
+/// Of what is blended, only glass: sun through a car's windows would cut its shadow to shreds.
+bool blocksSun(const Material& material) {
+    return !isBlended(material) || (material.gloss > 0 && material.decalLayer == 0);
+}
+
 }  // namespace
 
 void collectMeshes(DrawList& list, const View& view, Vec3 eye, Purpose purpose) {
@@ -20,7 +25,7 @@ void collectMeshes(DrawList& list, const View& view, Vec3 eye, Purpose purpose) 
     for (const MeshRenderer* renderer : onStage<MeshRenderer>()) {
         const Material* material = renderer->material.get();
         if (!renderer->mesh || !material || isClear(*material)) continue;
-        if (purpose == Purpose::Shadow && (!renderer->castsShadow || isBlended(*material)))
+        if (purpose == Purpose::Shadow && !(renderer->castsShadow && blocksSun(*material)))
             continue;
         const Mat4& transform = renderer->object().worldMatrix();
         const Bounds bounds = transformed(cache.boundsOf(renderer->mesh), transform);

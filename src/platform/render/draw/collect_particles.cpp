@@ -8,8 +8,9 @@ namespace {
 
 using Particle = ParticleSystem::State::Particle;
 
-constexpr float kFadeIn = 0.08f;  ///< the share of a life
-constexpr float kSpin = 0.3f;     ///< of the first roll, each second
+constexpr float kFadeIn = 0.08f;   ///< the share of a life
+constexpr float kSpin = 0.3f;      ///< of the first roll, each second
+constexpr float kMostPull = 1.2f;  ///< metres
 constexpr float kFaintest = 0.01f;
 /// Metres. Rain and snow keep this far from the eye, and so out of the cabin.
 constexpr float kShelter = 2;
@@ -35,9 +36,12 @@ void addParticle(DrawList& list, const View& view, const ParticleSystem& system,
         return list.addQuad(particle.position, across,
                             streak + unitOrZero(particle.velocity) * half, color);
     }
+    // Brought towards the eye and shrunk to look the same, so that the ground does not cut a hard
+    // edge through it.
+    const float nearer = 1 - std::min({half * 1.3f, kMostPull, distance * 0.3f}) / distance;
     const float roll = particle.roll * (1 + particle.age * kSpin);
-    const float cosine = std::cos(roll) * half, sine = std::sin(roll) * half;
-    list.addQuad(particle.position, view.right * cosine + view.up * sine,
+    const float cosine = std::cos(roll) * half * nearer, sine = std::sin(roll) * half * nearer;
+    list.addQuad(view.eye + ray * nearer, view.right * cosine + view.up * sine,
                  view.up * cosine - view.right * sine, color);
 }
 

@@ -58,6 +58,7 @@ public:
     /// Uploads the quads and puts the draws in order: the solid ones from the front, then the
     /// blended ones from the back.
     void finish(const View& view);
+    std::span<const Draw* const> all() const { return ordered_; }
     std::span<const Draw* const> solid() const { return std::span(ordered_).first(solidCount_); }
     std::span<const Draw* const> blended() const {
         return std::span(ordered_).subspan(solidCount_);

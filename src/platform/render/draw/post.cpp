@@ -38,7 +38,7 @@ vec3 smoothed() {
 void main() {
 #if defined(BRIGHT)
     vec3 color = (at(vec2(-1, -1)) + at(vec2(1, -1)) + at(vec2(-1, 1)) + at(vec2(1, 1))) * 0.25;
-    color *= smoothstep(parameters.z, parameters.z + parameters.w + 0.1, brightness(color));
+    color *= smoothstep(-parameters.w - 0.05, parameters.w * 0.3 + 0.08, brightness(color) - parameters.z);
 #elif defined(BLUR)
     vec3 color = at(vec2(0)) * 0.2 + (at(vec2(1.4)) + at(vec2(-1.4))) * 0.25 +
                  (at(vec2(3.4)) + at(vec2(-3.4))) * 0.15;
@@ -53,7 +53,7 @@ void main() {
     vec3 color = at(vec2(0));
 #endif
 #ifdef BLOOM
-    color += texture(glow, vUv).rgb * parameters.z * (1.0 - 0.6 * color);
+    color += texture(glow, vUv).rgb * parameters.z * (1.0 - 0.85 * color);
 #endif
 #ifdef VINTAGE
     color = mix(vec3(brightness(color)), color, 0.7);
@@ -88,10 +88,10 @@ void Post::pass(const std::string& defines, const gl::RenderTarget& source, Vec4
 }
 
 void Post::drawGlow(const gl::RenderTarget& view, const BloomEffect& bloom) {
-    const glm::ivec2 size = glm::max(view.size() / 4, 1);
+    const glm::ivec2 size = glm::max(view.size() / 6, 1);
     gl::sizedTarget(halfBlurred_, size, gl::RenderTarget::Kind::Colour);
     gl::sizedTarget(glow_, size, gl::RenderTarget::Kind::Colour).bind();
-    pass("#define BRIGHT\n", view, {texelOf(view), bloom.threshold, bloom.softness});
+    pass("#define BRIGHT\n", view, {texelOf(*glow_) / 4.f, bloom.threshold, bloom.softness});
     halfBlurred_->bind();
     pass("#define BLUR\n", *glow_, {texelOf(*glow_).x, 0, 0, 0});
     glow_->bind();

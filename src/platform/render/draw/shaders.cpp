@@ -35,7 +35,7 @@ void main() {
     mat3 m = mat3(model);
     mat3 cofactors = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
     vNormal = normalize(cofactors * normal) * sign(dot(m[0], cofactors[0]));
-    vSunSpace = mat3(toSunSpace) * (vPosition + vNormal * 0.04);
+    vSunSpace = mat3(toSunSpace) * (vPosition + vNormal * 0.06);
     vUv = uv * look[1].xy + look[1].zw;
     vColor = color * look[0];
     gl_Position = viewProjection * vec4(vPosition, 1.0);
@@ -150,7 +150,7 @@ vec4 shade(vec4 color, float range) {
 #if LAMPS
     vec4 pool = texture(lampPools, vPosition.xz * lampMap.x + lampMap.zw);
     float below = clamp(((pool.a - 0.5) * LAMP_HEIGHT_SPAN - vPosition.y) * 0.25 + 0.4, 0.0, 1.0);
-    lamplight = pool.rgb * pool.rgb * (below * (1.1 + 0.5 * normal.y));
+    lamplight = pool.rgb * pool.rgb * (below * (1.7 + 0.9 * normal.y));
 #if GLOSSY
     // The lamps' streaks on a wet road: the pool that the mirrored ray passes through.
     vec2 ahead = vPosition.xz + mirrored.xz * (6.0 / max(mirrored.y, 0.12));

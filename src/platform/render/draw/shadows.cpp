@@ -10,8 +10,8 @@ namespace tamrin::render {
 namespace {
 
 // Metres.
-constexpr float kMovingWidth = 44;
-constexpr float kMovingAhead = 15;
+constexpr float kMovingWidth = 38;
+constexpr float kMovingAhead = 14;
 constexpr float kSceneryWidth = 190;
 constexpr float kSceneryAhead = 55;
 constexpr float kSceneryStale = 12;  ///< off its best place by this much, a new map is begun
@@ -49,7 +49,7 @@ void Shadows::drawMoving(const View& view, Lighting& lighting) {
 
     gl::sizedTarget(moving_, {size, size}, gl::RenderTarget::Kind::Shadow).bind();
     glClear(GL_DEPTH_BUFFER_BIT);
-    surfaces().drawDepth(casters_.solid(), fromSun);
+    surfaces().drawDepth(casters_.all(), fromSun);
     lighting.movingShadow = moving_->texture();
     lighting.uniforms.movingShadow = placing(view, centre, sun, kMovingWidth);
 }
@@ -98,7 +98,7 @@ void Shadows::drawQuarter(Map& map) {
     if (map.quartersDrawn++ == 0) glClear(GL_DEPTH_BUFFER_BIT);
     const glm::ivec2 half = map.target->size() / 2;
     glViewport(quarter.x * half.x, quarter.y * half.y, half.x, half.y);
-    surfaces().drawDepth(casters_.solid(), fromSun);
+    surfaces().drawDepth(casters_.all(), fromSun);
 }
 
 }  // namespace tamrin::render

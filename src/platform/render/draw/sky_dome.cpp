@@ -49,7 +49,7 @@ void main() {
     color = mix(fogColor.rgb, color, clearOfFog);
 #if PANORAMA
     vec4 painted = textureLod(panorama, vec2(vUv.x, clamp(vUv.y, 0.003, 0.997)), 0.0);
-    color = mix(color, painted.rgb, painted.a * smoothstep(-0.01, 0.03, ray.y));
+    color = mix(color, painted.rgb, painted.a * smoothstep(-0.03, 0.025, ray.y));
 #endif
     result = vec4(color, 1.0);
 }

@@ -10,7 +10,8 @@ namespace tamrin::render {
 namespace {
 
 constexpr GLenum kTextureAnisotropy = 0x84FE;  ///< of GL_EXT_texture_filter_anisotropic
-constexpr std::size_t kPaintedAtOnce = 64;     ///< bounds the memory that waits for its upload
+constexpr std::size_t kMostSmallTexels = 256 * 256;
+constexpr std::size_t kPaintedAtOnce = 64;  ///< bounds the memory that waits for its upload
 
 Bitmap halved(const Bitmap& from) {
     Bitmap to{std::max(from.width / 2, 1), std::max(from.height / 2, 1)};
@@ -58,7 +59,9 @@ bool TextureCache::holds(const TexturePtr& texture) const {
 }
 
 void TextureCache::upload(const TexturePtr& texture, const std::vector<Bitmap>& levels) {
-    Entry entry{.source = texture, .average = toColor(levels.back().pixels[0])};
+    Entry entry{.source = texture,
+                .average = toColor(levels.back().pixels[0]),
+                .large = levels[0].pixels.size() > kMostSmallTexels};
     glBindTexture(GL_TEXTURE_2D, entry.name);
     glTexStorage2D(GL_TEXTURE_2D, levels.size(), GL_RGBA8, levels[0].width, levels[0].height);
     for (int i = 0; const Bitmap& level : levels)
@@ -72,9 +75,7 @@ void TextureCache::upload(const TexturePtr& texture, const std::vector<Bitmap>& 
 
 TextureCache::Entry& TextureCache::entryOf(const TexturePtr& texture) {
     if (!holds(texture)) upload(texture, paintLevels(*texture));
-    Entry& entry = entries_.at(texture.get());
-    entry.used = true;
-    return entry;
+    return entries_.at(texture.get());
 }
 
 void TextureCache::bind(const TexturePtr& texture) {
@@ -100,9 +101,12 @@ void TextureCache::warm(std::vector<TexturePtr> textures) {
     }
 }
 
-void TextureCache::beginScene() {
-    std::erase_if(entries_, [](const auto& entry) { return !entry.second.used; });
-    for (auto& [texture, entry] : entries_) entry.used = false;
+void TextureCache::keepOnly(const std::vector<TexturePtr>& textures) {
+    std::erase_if(entries_, [&](const auto& entry) {
+        return entry.second.large &&
+               std::ranges::count(textures, entry.first,
+                                  [](const TexturePtr& texture) { return texture.get(); }) == 0;
+    });
     forgetDead();
 }
 

@@ -16,8 +16,8 @@ public:
     /// Paints those that are missing, side by side on all cores. Null ones are skipped.
     void warm(std::vector<TexturePtr> textures);
 
-    /// Lets go of the textures that the last scene did not use; they can be painted again.
-    void beginScene();
+    /// Lets go of all large textures but these; they can be painted again.
+    void keepOnly(const std::vector<TexturePtr>& textures);
     void forgetDead();
 
 private:
@@ -25,9 +25,9 @@ private:
         std::weak_ptr<const Texture> source;
         gl::Texture name;
         Color average;
+        bool large = false;
         GLint filter = 0;
         float anisotropy = 1;
-        bool used = true;
     };
 
     bool holds(const TexturePtr& texture) const;

@@ -1,5 +1,6 @@
 #include "platform/render/draw/warm_up.h"
 
+#include "platform/core/memory.h"
 #include "platform/render/draw/collect.h"
 #include "platform/render/draw/texture_cache.h"
 #include "platform/render/light.h"
@@ -48,8 +49,10 @@ std::vector<TexturePtr> texturesOnStage(const std::vector<const Material*>& mate
 
 void warmUp(DrawList& list) {
     const std::vector<const Material*> materials = materialsOnStage();
-    textureCache().beginScene();
-    textureCache().warm(texturesOnStage(materials));
+    const std::vector<TexturePtr> textures = texturesOnStage(materials);
+    textureCache().keepOnly(textures);
+    textureCache().warm(textures);
+    returnFreedMemory();
     for (const Material* material : materials) list.rehearse(*material);
 }
 

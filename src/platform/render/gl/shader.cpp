@@ -40,6 +40,9 @@ Program linkProgram(std::string_view prelude, std::string_view vertex, std::stri
     attachStage(program, GL_VERTEX_SHADER, prelude, vertex);
     attachStage(program, GL_FRAGMENT_SHADER, prelude, fragment);
     glLinkProgram(program);
+    std::array<GLuint, 2> stages{};
+    glGetAttachedShaders(program, stages.size(), nullptr, stages.data());
+    for (const GLuint stage : stages) glDetachShader(program, stage);  // frees its parsed source
 
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
