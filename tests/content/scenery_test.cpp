@@ -50,6 +50,15 @@ TEST(Books, EveryPageHasFiftyToNinetyWordsInBothLanguages) {
     }
 }
 
+TEST(SecondMap, NoDryLandIsLowEnoughToCountAsWater) {
+    const MapPlan& plan = secondPlan();
+    float lowest = 1e9f;
+    plan.heights.everywhere([&](Vec2, size_t i) {
+        if (plan.shores.values[i].distance > 25) lowest = std::min(lowest, plan.heights.values[i]);
+    });
+    EXPECT_GT(lowest, 11.5f);
+}
+
 TEST(SecondMap, FordsSplashAndCanBeCrossedButTheRiverDrowns) {
     Workbench bench;
     launchQuietRide(bench, kSecondMap);

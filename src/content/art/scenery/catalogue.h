@@ -131,6 +131,12 @@ enum class Scenery {
     Pier,  // 3 x 14, the deck at y = 0
     Boat,
     TunnelPortal,  // the opening is 12 wide and 7 high
+    Tractor,
+    Excavator,
+    HayCart,
+    GravelHeap,  // 12 across
+    DepthPost,   // marks the edge of a ford
+    Garland,     // coloured lamps strung between two poles 16 apart
     // Things to pick up, centred on their origin
     RepairPickup,
     Book,

@@ -83,6 +83,24 @@ void powerPole(Mason& m) {
         m.turned(at, {{0.08f, 0}, {0, 0.32f}}, 4, kTrim);
 }
 
+void garland(Mason& m) {
+    constexpr int kLengths = 8;
+    constexpr float kHalf = 8, kHeight = 7, kSag = 1.1f;
+    const auto point = [](int i) {
+        const float across = 2 * float(i) / kLengths - 1;
+        return Vec3{kHalf * across, kHeight - kSag * (1 - across * across), 0};
+    };
+    for (const float x : {-kHalf, kHalf})
+        m.at({x, 0, 0}, 0, [&] { pole(m, 0.1f, kHeight, kDarkSteel); });
+    for (int i = 0; i < kLengths; ++i) fairyLights(m, point(i), point(i + 1));
+}
+
+void depthPost(Mason& m) {
+    for (int band = 0; band < 4; ++band)
+        m.turned({0, 0.6f * float(band) - 0.8f, 0}, {{0.09f, 0}, {0.09f, 0.6f}}, 5,
+                 band % 2 ? kSignalRed : kTrim);
+}
+
 void billboard(Mason& m) {
     for (const float x : {-2.0f, 2.0f}) m.post(x, 0, 2.4f, 0.2f, kDarkSteel);
     m.box({6.2f, 0.22f}, 2.2f, 5.4f, kDarkSteel);

@@ -8,6 +8,7 @@ namespace {
 
 constexpr float kStripWidth = kBaysPerStrip * kBayWidth;
 constexpr float kSnowySlope = 0.5f;  // snow lies where the normal points up more than this
+constexpr float kThinnest = 0.1f;    // what a cut-out counts as
 constexpr float kFootHeight = 2;     // what is higher than this overhangs
 
 /// How many strips are stacked to cover a height.
@@ -132,7 +133,8 @@ void Mason::turned(Vec3 base, const std::vector<Vec2>& profile, int sides, Coat 
     };
     for (size_t i = 0; i + 1 < profile.size(); ++i) {
         const Vec2 low = profile[i], high = profile[i + 1];
-        const Coat band = weathered(coat, {0, outward(i).y - 0.15f, 0});
+        const Coat band =
+            weathered(coat, {0, outward(i).y - (coat.strip == Strip::Leaves ? 1 : 0.15f), 0});
         const int rows = rowsFor(band.strip, glm::distance(low, high));
         const float shown = shareShown(band.strip, glm::distance(low, high) / float(rows));
         const float turns = 2 * kPi * std::max(low.x, high.x) / kStripWidth;
@@ -221,6 +223,7 @@ void Mason::slope(Vec3 foot, Vec3 top, float width) {
 }
 
 SceneryModel Mason::finish(bool wholeFootprint) {
+    model_.size = Vec3{kThinnest};
     for (const auto& [builder, material] :
          {std::pair{&surfaces_, stripMaterial()}, std::pair{&pictures_, pictureMaterial()}}) {
         if (builder->empty()) continue;

@@ -117,6 +117,12 @@ void railings(Painter& p) {
     for (float x = 4; x < 128; x += 12.8f) p.rect({x, 0}, {5, 128}, rgb(0xffffff));
 }
 
+void fairyLights(Painter& p) {
+    constexpr unsigned kBulbs[] = {0xff4838, 0xffd838, 0x48a8ff, 0x58e870};
+    p.rect({0, 30}, {128, 9}, rgb(0x20301c));
+    for (int i = 0; i < 4; ++i) p.ellipse({16 + 32 * i, 72}, {11, 38}, rgb(kBulbs[i]));
+}
+
 void bookCover(Painter& p) {
     const Color gold = rgb(0xffd860);
     p.fill(rgb(0xc22e2a)).stroke(Path::rect({10, 8}, {108, 112}, 4), gold, 3);
@@ -150,6 +156,7 @@ void paintFitting(Painter& p, Picture picture) {
             p.stroke(Path::polyline({{0, 4}, {128, 4}, {0, 128}, {0, 4}, {128, 128}, {128, 4}}),
                      rgb(0xffffff), 8);
             break;
+        case Picture::FairyLights: return fairyLights(p);
         case Picture::Pickets: return pickets(p);
         case Picture::Railings: return railings(p);
         case Picture::BookCover: return bookCover(p);

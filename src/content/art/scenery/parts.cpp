@@ -195,6 +195,11 @@ void balustrade(Mason& m, Plan plan, float floor, unsigned tint) {
     });
 }
 
+void fairyLights(Mason& m, Vec3 from, Vec3 to) {
+    const Vec3 drop{0, -0.5f, 0};
+    m.cutOut(Picture::FairyLights, from + drop, to + drop, to, from, 0xffffff);
+}
+
 void flagPole(Mason& m, Vec3 foot, float height, unsigned colour) {
     constexpr int kFolds = 3;
     const Vec3 top = foot + Vec3{0, height, 0}, drop{0, -1.1f, 0};

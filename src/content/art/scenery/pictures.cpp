@@ -24,6 +24,7 @@ Family familyOf(Picture picture) {
         case Picture::Sponsor: return {{256, 48}, kSponsors, paintSponsor, 0.25f};
         case Picture::RoadSign:
             return {{128, 128}, int(RoadSignFace::Slippery) + 1, paintRoadSign, 0.25f};
+        case Picture::FairyLights:
         case Picture::LampGlass: return {.glow = 1};
         case Picture::Clock:
         case Picture::FirstAid:
@@ -61,6 +62,8 @@ void paintPicture(Painter& p, Picture picture, int index) {
 void paintGlow(Painter& p, Picture picture, int index) {
     if (picture == Picture::CarvedWindow) {
         paintLitWindow(p, {34, 36}, {60, 70}, 2, 0);
+    } else if (picture == Picture::ArchedWindow) {
+        paintLitWindow(p, {24, 34}, {80, 82}, 2, 0);
     } else if (picture == Picture::PlainWindow) {
         paintLitWindow(p, {7, 7}, {114, 114}, 2, 0);
     } else if (const float glow = familyOf(picture).glow; glow > 0) {
@@ -98,6 +101,16 @@ MaterialPtr pictureMaterial() {
                                                       .nightTexture = pictureSheet(Pass::Glow),
                                                       .blend = Blend::Cutout,
                                                       .doubleSided = true});
+    return material;
+}
+
+MaterialPtr charredPictureMaterial() {
+    static const MaterialPtr material = [] {
+        Material charred = *pictureMaterial();
+        charred.color = rgb(0x342e2a);
+        charred.nightTexture = {};
+        return makeMaterial(charred);
+    }();
     return material;
 }
 

@@ -30,6 +30,7 @@ enum class Picture {
     Lattice,
     Pickets,
     Railings,
+    FairyLights,
     LampGlass,
     BookCover,
     Count
@@ -73,5 +74,6 @@ constexpr int kShopTrades = 8;  // the first names are the trades of small shops
 UvRect pictureRect(Picture picture, int index = 0);
 
 MaterialPtr pictureMaterial();
+MaterialPtr charredPictureMaterial();
 
 }  // namespace tamrin::scenery

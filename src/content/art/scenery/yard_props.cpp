@@ -68,6 +68,13 @@ void haystack(Mason& m) {
     m.solid({3.2f, 3.2f}, 3);
 }
 
+void gravelHeap(Mason& m) {
+    const Coat gravel{Strip::Concrete, 0xc8b498};
+    m.turned({}, {{6, -0.8f}, {4.2f, 0.9f}, {0.9f, 4}, {0, 4.2f}}, 9, gravel);
+    m.turned({2.6f, 0, 1.8f}, {{3.4f, -0.8f}, {0.5f, 2.3f}, {0, 2.4f}}, 7, gravel);
+    m.solid({6.5f, 6.5f}, 3);
+}
+
 void logPile(Mason& m) {
     constexpr float kRadius = 0.36f;
     for (int layer = 0; layer < 3; ++layer) {
@@ -137,20 +144,17 @@ void snowman(Mason& m) {
 }
 
 void festiveTree(Mason& m) {
-    constexpr unsigned kBaubles[] = {0xe8382e, 0xf7c931, 0x3d8fe1, 0xf08ad0};
     constexpr float kHeight = 11, kRadius = 3.4f;
     m.turned({}, {{1.6f, -0.5f}, {1.6f, 1.1f}}, 8, {Strip::Planks, 0xd8473a});
     for (float y = 1; y < kHeight - 2; y += 1.5f) {
         const float radius = kRadius * (1 - y / (kHeight + 1));
-        m.turned({0, y, 0}, {{0, 0.2f}, {radius, 0}, {radius * 0.3f, 2.5f}}, 9,
+        m.turned({0, y, 0}, {{0, 0.2f}, {radius, 0}, {radius * 0.25f, 2.5f}}, 9,
                  {Strip::Leaves, 0x348050});
-        for (int i = 0; i < 6; ++i) {
-            const float angle = 1.047f * float(i) + y;
-            const Vec3 at{radius * 0.93f * std::cos(angle), y + 0.25f,
-                          radius * 0.93f * std::sin(angle)};
-            m.turned(at, {{0, -0.28f}, {0.26f, 0}, {0, 0.28f}}, 5,
-                     paint(kBaubles[size_t(i + int(y)) % 4]));
-        }
+        const auto hook = [&](int i) {
+            return atHeight(directionOf(40.0f * float(i) + 20) * radius,
+                            y + (i % 2 ? 0.75f : 0.45f));
+        };
+        for (int i = 0; i < 9; ++i) fairyLights(m, hook(i), hook(i + 1));
     }
     std::vector<Vec2> star;
     for (int i = 0; i < 10; ++i) {

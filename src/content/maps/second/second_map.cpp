@@ -1,5 +1,6 @@
 #include "content/maps/second/second_map.h"
 
+#include "content/maps/kit/planning.h"
 #include "data/blackboard.h"
 #include "data/start_points.h"
 
@@ -92,15 +93,90 @@ std::vector<Road> roads() {
     };
 }
 
+std::vector<Hill> hills() {
+    return {// The viewpoints.
+            {{2425, 1010}, 210, 21},
+            {{2990, 1365}, 150, 11},
+            {{3115, 565}, 170, 13},
+            {{3570, 1100}, 120, 12},
+            // The quarry's floor and faces.
+            {{2470, 370}, 90, -3},
+            {{2410, 385}, 55, 16},
+            {{2455, 440}, 52, 15},
+            {{2450, 300}, 50, 10},
+            // Knolls that close the view from the roads.
+            {{2420, 720}, 120, 10},
+            {{3420, 800}, 70, 9},
+            {{2290, 260}, 65, 12},
+            {{2540, 275}, 60, 9},
+            {{2660, 430}, 65, 10},
+            {{2520, 650}, 65, 11},
+            {{2205, 470}, 60, 13},
+            {{2335, 830}, 55, 9},
+            {{2215, 1120}, 70, 14},
+            {{2490, 1290}, 70, 13},
+            {{2440, 1620}, 70, 12},
+            {{2860, 1470}, 60, 10},
+            {{3130, 1430}, 60, 10},
+            {{3310, 1545}, 65, 12},
+            {{3570, 1410}, 60, 12},
+            {{3280, 1090}, 60, 8},
+            {{3520, 900}, 65, 11},
+            {{3735, 640}, 60, 12},
+            {{3230, 440}, 50, 8},
+            {{2905, 640}, 55, 8},
+            {{3560, 790}, 55, 9},
+            {{3130, 905}, 55, 8}};
+}
+
+/// What lines the roads, and tells one stretch from another.
+std::vector<Lining> linings() {
+    return {{{2240, 192}, {3590, 101}, Side::Right, PowerPole, 45, 3},
+            {{2640, 221}, {2790, 257}, Side::Left, Poplar, 14, 4},
+            {{3340, 122}, {3590, 101}, Side::Left, RailFence, 0, 5},
+            {{3350, 705}, {3620, 715}, Side::Both, Flag, 30, 4},
+            {{3355, 705}, {3620, 715}, Side::Both, HayBale, 22, 2.5f},
+            {{3702, 215}, {3705, 380}, Side::Right, Poplar, 13, 4},
+            {{2310, 1380}, {2380, 1520}, Side::Left, LogPile, 45, 3},
+            {{2290, 1180}, {2295, 1330}, Side::Right, Stump, 17, 5},
+            {{2975, 560}, {2972, 780}, Side::Both, Birch, 12, 3.5f},
+            {{3283, 540}, {3284, 660}, Side::Right, RailFence, 0, 4},
+            {{3240, 853}, {3440, 990}, Side::Left, RailFence, 0, 4},
+            {{3240, 853}, {3440, 990}, Side::Right, Haystack, 48, 11},
+            {{2575, 350}, {2598, 720}, Side::Right, Boulder, 57, 9},
+            {{2900, 1510}, {2740, 1552}, Side::Both, Boulder, 43, 8},
+            {{2270, 620}, {2560, 505}, Side::Right, RailFence, 0, 6},
+            {{3250, 1390}, {3232, 1290}, Side::Both, Oak, 18, 5}};
+}
+
+/// Posts along both edges of each ford, and a warning before each jump.
+void markHazards(MapPlan& plan) {
+    constexpr float kFordEdge = 5, kWarning = 32, kVerge = 7;  // metres
+    for (const float side : {-1.f, 1.f}) {
+        for (const Ford& ford : plan.layout.fords) {
+            const RoadPoint crossing = plan.roads.nearest(ford.at);
+            for (float along = crossing.along - 18; along < crossing.along + 19; along += 6)
+                plan.things.push_back({DepthPost, 0,
+                                       plan.ground(plan.roads.links[crossing.link].line.beside(
+                                           along, side * kFordEdge))});
+        }
+        for (const Hump& hump : plan.humps)
+            planning::stand(plan,
+                            {RoadSign, int(RoadSignFace::Bumps),
+                             plan.ground(hump.plot.toWorld(side * Vec2{kVerge, -kWarning})),
+                             hump.plot.heading + 90 + 90 * side},
+                            LandUse::Verge);
+    }
+}
+
 void addWater(MapLayout& map) {
     const Basin valley{.level = kBackCountryWater, .depth = 2.8f, .valley = 115};
-    map.lakes = {
-        {{2830, 1120}, {170, 130}, {.level = kBackCountryWater, .depth = 4, .valley = 120}},
-        {{3510, 545}, {75, 48}, {.level = kBackCountryWater, .depth = 2.2f, .valley = 110}}};
-    const Basin bay = map.lakes.front().basin;
-    map.lakes.insert(map.lakes.end(), {{{2740, 1205}, {75, 70}, bay},
-                                       {{2965, 1125}, {95, 50}, bay},
-                                       {{3560, 575}, {45, 50}, map.lakes.back().basin}});
+    // Mirror Lake is four reaches round an island; then comes the marsh.
+    const Basin lake{.level = kBackCountryWater, .depth = 4, .valley = 105},
+        marsh{.level = kBackCountryWater, .depth = 2.2f, .valley = 110};
+    map.lakes = {{{2706, 1120}, {46, 100}, lake}, {{2795, 1212}, {100, 42}, lake},
+                 {{2910, 1135}, {75, 78}, lake},  {{2815, 1035}, {110, 40}, lake},
+                 {{3510, 545}, {75, 48}, marsh},  {{3560, 575}, {45, 50}, marsh}};
     map.rivers = {
         {{{2630, 1790}, {2660, 1560}, {2735, 1400}, {2790, 1220}}, 20, valley},
         {{{2830, 1020},
@@ -132,6 +208,10 @@ void addRoughGoing(MapLayout& map) {
 
 void addGreenery(MapLayout& map) {
     map.woods = {
+        {{2795, 1125}, {50, 55}, {Pine, Birch}, 8},
+        {{2430, 385}, {50, 85}, {Boulder, Boulder, Rock}, 13},
+        {{2425, 1010}, {110, 110}, {Rock, Bush, Boulder, Pine}, 24},
+
         {{2380, 1400}, {230, 250}, {Spruce, Spruce, Pine}},
         {{3150, 1560}, {380, 130}, {Pine, Pine, Spruce}},
         {{3620, 1480}, {150, 170}, {Spruce, Birch}},
@@ -152,7 +232,7 @@ void addGreenery(MapLayout& map) {
                   {{{2690, 110}, {150, 110}, -12}, Crop::Hay},
                   {{{3440, 45}, {220, 70}, 4}, Crop::Hay}};
     map.wildTrees = {Birch, Pine, Spruce, Oak};
-    map.wildness = 0.35f;
+    map.wildness = 0.47f;
 }
 
 MapLayout layout() {
@@ -161,10 +241,9 @@ MapLayout layout() {
     map.high = {3750, 1650};
     map.seed = 21;
     map.dryness = 0.4f;
-    map.roughness = 4.5f;
-    map.hills = {{{2425, 1010}, 210, 21}, {{2990, 1365}, 150, 11}, {{3115, 565}, 170, 13},
-                 {{3570, 1100}, 120, 12}, {{2460, 370}, 110, -5},  {{2400, 460}, 80, 9},
-                 {{2420, 720}, 120, 10},  {{3420, 810}, 80, 6}};
+    map.baseHeight = 21.5f;
+    map.roughness = 5.5f;
+    map.hills = hills();
     map.roads = roads();
     for (const StartPoint& point : startPoints(kSecondMap)) map.starts.push_back(asStart(point));
     map.starts.push_back(asStart(kSecondMapArrival));
@@ -176,13 +255,10 @@ MapLayout layout() {
          Side::Both,
          {LogHouse, LogHouse, VillageHouse},
          7,
-         9,
+         20,
          PicketFence},
-        {{3310, 150}, {3316, 330}, Side::Both, {LogHouse, VillageHouse, Cabin}, 7, 12, RailFence}};
-    map.linings = {{{2240, 192}, {3590, 101}, Side::Right, PowerPole, 45, 3},
-                   {{2640, 221}, {2790, 257}, Side::Left, Poplar, 14, 4},
-                   {{3340, 122}, {3590, 101}, Side::Left, RailFence, 0, 5},
-                   {{3350, 705}, {3620, 715}, Side::Both, Flag, 45, 4}};
+        {{3310, 150}, {3316, 330}, Side::Both, {LogHouse, VillageHouse, Cabin}, 7, 24, RailFence}};
+    map.linings = linings();
     map.books = {{2330, 470},  {2360, 900}, {2610, 1330}, {3090, 1420},
                  {3690, 1380}, {3100, 985}, {3640, 560},  {2930, 350}};
     addWater(map);
@@ -194,7 +270,11 @@ MapLayout layout() {
 }  // namespace
 
 const MapPlan& secondPlan() {
-    static const MapPlan plan = planMap(layout());
+    static const MapPlan plan = [] {
+        MapPlan made = planMap(layout());
+        markHazards(made);
+        return made;
+    }();
     return plan;
 }
 

@@ -31,6 +31,8 @@ void farm(Site& site) {
     site.behind(Barn, -9, 0);
     site.behind(Barn, 8, 1);
     site.beside(LogHouse, Side::Left, 2);
+    site.put(Tractor, {-12, -8}, 30);
+    site.put(HayCart, {14, 6}, -20);
     site.row(Silo, {23, -8}, {23, 1}, 2);
     site.row(HayBale, {9, -10}, {16, -10}, 4);
     site.scatter(Haystack, {42, -14}, 14, 5);
@@ -41,6 +43,7 @@ void windmillHill(Site& site) {
     site.behind(Windmill);
     site.beside(Shed, Side::Left);
     site.row(Pallets, {8, -8}, {8, -3}, 3);
+    site.put(HayCart, {-7, -7}, 40);
     site.scatter(Haystack, {0, 0}, 42, 7);
     site.scatter(Flowers, {0, 0}, 30, 60);
 }
@@ -103,20 +106,25 @@ void loggingCamp(Site& site) {
     site.beside(SiteHut, Side::Right, 4);
     site.row(LogPile, {-20, -8}, {-20, 8}, 4);
     site.row(Pallets, {12, -9}, {12, -3}, 3);
+    site.put(Tractor, {-11, -8}, 20, 1);
     site.scatter(Stump, {0, 0}, 55, 40);
     site.enclose(RailFence, {-27, -30}, {24, 15});
     site.repairPoint({-10, 6});
 }
 
 void quarry(Site& site) {
-    site.behind(Hangar, 6, 1);
+    site.put(GravelHeap, {8, -21});
+    site.put(GravelHeap, {-11, -23}, 100);
+    site.put(Excavator, {-9, -11}, 140);
     site.beside(SiteHut, Side::Left, 9);
-    site.row(Container, {21, -8}, {21, 6}, 3);
-    site.put(Floodlight, {-19, -14}, 45);
-    site.scatter(Barrel, {-14, -9}, 3, 5);
-    site.patch(Surface::Dirt, {-44, -12}, {40, 56});
-    site.scatter(Boulder, {-44, -12}, 26, 12);
-    site.scatter(Rock, {-30, 0}, 34, 30);
+    site.row(Container, {21, -4}, {21, 6}, 3);
+    site.put(Floodlight, {19, -13}, -45);
+    site.scatter(Barrel, {-14, 2}, 2.5f, 5);
+    site.patch(Surface::Dirt, {0, -42}, {64, 54});
+    site.patch(Surface::Dirt, {-42, -14}, {44, 56});
+    site.scatter(Boulder, {0, -50}, 22, 12);
+    site.scatter(Boulder, {-46, -14}, 22, 10);
+    site.scatter(Rock, {-20, -20}, 38, 40);
 }
 
 void oldManor(Site& site) {

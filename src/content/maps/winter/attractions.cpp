@@ -1,6 +1,7 @@
 #include "content/maps/winter/attractions.h"
 
 #include "content/art/scenery/beacons.h"
+#include "content/art/scenery/pictures.h"
 #include "content/maps/winter/venues.h"
 #include "content/maps/winter/winter_map.h"
 #include "content/sound/sounds.h"
@@ -112,10 +113,27 @@ void addRally(Object& parent) {
     }
 }
 
+/// The rules char a building's walls; its doors and signs follow suit.
+class CharsWithWalls : public Component {
+public:
+    WIRE(MeshRenderer, walls);
+    WIRE(MeshRenderer, fittings);
+
+    void onLateFrame() override {
+        if (walls->material == burntMaterial())
+            fittings->material = scenery::charredPictureMaterial();
+    }
+};
+
 template <class Burning>
 void addBurning(Object& parent, const Placement& building) {
-    Object& object = addScenery(parent, sceneryModel(building.kind, building.variant, true),
-                                building.position, building.heading);
+    const SceneryModel& model = sceneryModel(building.kind, building.variant, true);
+    Object& object = parent.addChild("building", building.position, yaw(building.heading));
+    addColliders(object, model);
+    auto& charring = object.add<CharsWithWalls>();
+    charring.walls = object.add<MeshRenderer>(model.parts[0].mesh, model.parts[0].material);
+    charring.fittings =
+        object.addChild("fittings").add<MeshRenderer>(model.parts[1].mesh, model.parts[1].material);
     object.add<Burning>().BURB = burntMaterial();
 }
 

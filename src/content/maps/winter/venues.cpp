@@ -81,6 +81,20 @@ void dressRallyLoop(MapPlan& plan, const Polyline& loop) {
         if (thing.kind == RaceBarrier) planning::settle(plan, thing);
 }
 
+void hangGarlands(MapPlan& plan) {
+    constexpr float kSpacing = 24, kHalfSpan = 8;
+    const Polyline street =
+        plan.roads.lineOf(plan.roads.route({1620, 2985}, {1250, 2935}), Lane::Centre);
+    for (float along = 0; along < street.length(); along += kSpacing) {
+        const auto hasRoom = [&](float side) {
+            return plan.isFree({street.beside(along, side), Vec2{2}}, LandUse::Verge);
+        };
+        if (!hasRoom(-kHalfSpan) || !hasRoom(kHalfSpan)) continue;
+        plan.things.push_back({Garland, 0, plan.ground(planOf(street.at(along))),
+                               headingOf(street.directionAt(along))});
+    }
+}
+
 void dressIceLake(MapPlan& plan) {
     Random random(plan.layout.seed);
     Site site(plan, {}, random);

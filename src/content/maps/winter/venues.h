@@ -1,6 +1,6 @@
 #pragma once
 
-// What stands round the two mini-games' courses.
+// What stands round the two mini-games' courses, and the settlement's decorations.
 
 #include "content/maps/kit/plan.h"
 
@@ -16,5 +16,7 @@ inline constexpr Vec2 kIcePivots[] = {{870, 3480}, {895, 3675}};
 std::vector<Plot> rallyClearings(const Polyline& loop);
 void dressRallyLoop(MapPlan& plan, const Polyline& loop);
 void dressIceLake(MapPlan& plan);
+/// Across the settlement's main street.
+void hangGarlands(MapPlan& plan);
 
 }  // namespace tamrin

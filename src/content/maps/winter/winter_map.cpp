@@ -131,13 +131,24 @@ void addSettlement(MapLayout& map) {
          5,
          7},
         {{1495, 2975}, {1315, 3128}, Side::Both, {BrickFlats, TownHouse, PanelFlats}, 7, 8},
-        {{1290, 2920}, {900, 3118}, Side::Both, cottages, 7, 8, PicketFence},
-        {{1302, 3120}, {1240, 2820}, Side::Both, cottages, 7, 8, PlankFence},
-        {{1635, 3035}, {1410, 3310}, Side::Both, cottages, 7, 10, PicketFence},
-        {{1295, 3145}, {1200, 3310}, Side::Both, cottages, 7, 10, PlankFence},
+        {{1290, 2920}, {900, 3118}, Side::Both, cottages, 7, 15, PicketFence},
+        {{1302, 3120}, {1240, 2820}, Side::Both, cottages, 7, 16, PlankFence},
+        {{1635, 3035}, {1410, 3310}, Side::Both, cottages, 7, 18, PicketFence},
+        {{1295, 3145}, {1200, 3310}, Side::Both, cottages, 7, 18, PlankFence},
         {{790, 2990}, {750, 2880}, Side::Both, {LogHouse, Cabin, Barn}, 8, 14, RailFence},
     };
-    map.linings = {{{1690, 2980}, {900, 3118}, Side::Right, StreetLamp, 38, 0.6f},
+    map.linings = {{{1640, 2985}, {1320, 2915}, Side::Both, Birch, 21, 2.5f},
+                   {{1695, 2900}, {1730, 3330}, Side::Left, Poplar, 15, 5},
+                   {{1740, 3440}, {1800, 3720}, Side::Left, RailFence, 0, 7},
+                   {{1600, 3898}, {1120, 3865}, Side::Right, Haystack, 70, 14},
+                   {{1600, 3898}, {1120, 3865}, Side::Right, RailFence, 0, 6},
+                   {{480, 2770}, {490, 3120}, Side::Right, LogPile, 95, 5},
+                   {{1600, 3600}, {1460, 3850}, Side::Right, LogPile, 110, 5},
+                   {{830, 2680}, {1060, 2585}, Side::Right, Billboard, 110, 6},
+                   {{1130, 2768}, {770, 2848}, Side::Left, PowerPole, 45, 3},
+                   {{690, 3390}, {830, 3240}, Side::Right, Boulder, 37, 9},
+                   {{1285, 3540}, {1260, 3830}, Side::Left, Birch, 13, 4},
+                   {{1690, 2980}, {900, 3118}, Side::Right, StreetLamp, 38, 0.6f},
                    {{1498, 2965}, {1230, 3230}, Side::Right, StreetLamp, 38, 0.6f},
                    {{1640, 3010}, {1410, 3310}, Side::Left, StreetLamp, 42, 0.6f},
                    {{1700, 2940}, {1795, 3700}, Side::Right, PowerPole, 45, 3},
@@ -176,7 +187,9 @@ MapLayout layout() {
     addCollectibles(map);
     map.clearings = rallyClearings(traceSpline(rallyRoad().points));
     map.clearings.push_back({{900, 3755}, {36, 40}, 0});
-    map.woods = {{{885, 3560}, {175, 215}, {Spruce, Spruce, Birch}},
+    map.woods = {{{620, 3250}, {70, 70}, {Boulder, Rock, Pine}, 17},
+                 {{1050, 3480}, {35, 110}, {Boulder, Rock, Pine}, 16},
+                 {{885, 3560}, {175, 215}, {Spruce, Spruce, Birch}},
                  {{1210, 2675}, {230, 100}, {Spruce, Pine, Spruce}},
                  {{540, 3150}, {230, 620}, {Spruce, Spruce, Spruce, Pine}},
                  {{1560, 3690}, {290, 270}, {Spruce, Spruce, Pine}},
@@ -187,7 +200,7 @@ MapLayout layout() {
                  {{1100, 2460}, {620, 75}, {Spruce}},
                  {{1200, 3680}, {70, 190}, {Birch, Spruce}}};
     map.wildTrees = {Spruce, Spruce, Pine, Birch};
-    map.wildness = 0.35f;
+    map.wildness = 0.5f;
     return map;
 }
 
@@ -212,6 +225,7 @@ const WinterMap& winterMap() {
         WinterMap made{planMap(layout())};
         dressRallyLoop(made.plan, traceSpline(rallyRoad().points));
         dressIceLake(made.plan);
+        hangGarlands(made.plan);
         made.burning = {takeBuilding(made.plan, "warehouse", Warehouse),
                         takeBuilding(made.plan, "mansion", TownHouse)};
         return made;

@@ -21,6 +21,7 @@ void depot(Site& site) {
     site.behind(Depot);
     site.beside(Hangar, Side::Left, 0, 0);
     site.row(Container, {27, -12}, {27, 4}, 4);
+    site.row(Tractor, {7, -13}, {11, -13}, 2);
     site.put(FuelTank, {32, -26});
     site.row(Floodlight, {-19, 14}, {19, 14}, 2, 180);
     site.scatter(Barrel, {17, -11}, 3, 6);
@@ -86,6 +87,7 @@ void sawmill(Site& site) {
     site.row(LogPile, {21, -9}, {21, 9}, 5);
     site.row(Pallets, {-12, -9}, {-12, -3}, 3);
     site.put(Floodlight, {-17, -11}, 45);
+    site.put(Tractor, {11, -8}, -30, 1);
     site.scatter(Stump, {0, 0}, 52, 30);
     site.enclose(RailFence, {-24, -30}, {27, 15});
 }
@@ -129,6 +131,7 @@ void boilerHouse(Site& site) {
     site.row(Chimney, {31, -30}, {31, -18}, 2);
     site.put(WaterTower, {-24, 2});
     site.put(FuelTank, {27, 0});
+    site.put(Excavator, {13, -7}, -60);
     site.put(Floodlight, {-16, -10}, 45);
     site.enclose(ConcreteFence, {-32, -42}, {38, 16});
 }
@@ -163,6 +166,7 @@ void roadhouse(Site& site) {
     site.row(ParkLamp, {-12, 9}, {12, 9}, 2);
     site.put(Billboard, {24, 18}, 60, 7);
     site.put(Snowman, {9, -9});
+    site.put(HayCart, {-10, -8}, 60);
 }
 
 void school(Site& site) {
