@@ -1,5 +1,6 @@
 #include "playtest/autopilot/lookout.h"
 
+#include "data/tags.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/scene.h"
 #include "playtest/autopilot/cross_country.h"
@@ -44,6 +45,29 @@ bool hasRoomAt(const MapPlan& plan, const Object& car, Vec2 point, float heading
     return true;
 }
 
+bool trafficIsComing(Vec2 point, float withinSeconds) {
+    constexpr float kPassing = 9;
+    if (shared.GAME_MANAGER.CHASE) return false;  // to wait is to be arrested
+    return std::ranges::any_of(findAllTagged(kTrafficTag), [&](const Object* car) {
+        const RigidBody* body = car->getAbove<RigidBody>();
+        const Vec2 velocity = body ? planOf(body->velocity()) : Vec2{0},
+                   towards = point - planOf(car->position());
+        return glm::length(velocity) > 2 && glm::dot(velocity, towards) > 0 &&
+               glm::length(towards) < glm::length(velocity) * withinSeconds + kPassing;
+    });
+}
+
+/// Before a turn at a junction, while there is still room to stop short of it.
+bool Lookout::mustGiveWay(float along, float speed) const {
+    constexpr float kTurn = 1.f / 22, kToClear = 5;  // curvature, and seconds
+    const float stopping = 4 + speed * speed / (2 * kBraking);
+    const auto turnsAt = [&](float at) { return std::abs(course_.line.curvatureAt(at)) > kTurn; };
+    if (others_.empty() || turnsAt(along) || !turnsAt(along + stopping + 3)) return false;
+    const bool followed = std::ranges::all_of(
+        others_, [](const Other& other) { return other.speedAlong > 3 && !other.crossing; });
+    return !followed && trafficIsComing(planOf(course_.line.at(along + stopping + 10)), kToClear);
+}
+
 void Lookout::spotOthers(float along, float speed) {
     constexpr int kCensusFrames = 45;
     if (frameCount() >= nextCensus_) {
@@ -63,7 +87,7 @@ void Lookout::spotOthers(float along, float speed) {
         const Vec2 ahead = course_.line.directionAt(near.along);
         const float speedAlong = glm::dot(velocity, ahead);
         // Whoever comes from behind must look out for themselves.
-        if (near.distance > 40 || (near.along < along + 2 && speedAlong > speed - 1) ||
+        if (near.distance > 60 || (near.along < along + 2 && speedAlong > speed - 1) ||
             near.along < along - kEndGap)
             continue;
         others_.push_back({position, velocity, near.along,
@@ -109,14 +133,22 @@ float Lookout::freeOfFixedThings(const Swerve& swerve, float along, float sight)
 Lookout::Advice Lookout::advise(float along, const Swerve& current) {
     const float speed = glm::length(car_.get<RigidBody>()->velocity());
     spotOthers(along, speed);
+    if (mustGiveWay(along, speed)) return {current, 0};
     const float sight = 14 + speed * speed / (2 * kBraking) + speed * 0.6f,
                 now = current.offsetAt(along, course_);
+    const bool wide = plan_.roads.links[plan_.roads.nearest(planOf(car_.position())).link].kind ==
+                      RoadKind::Highway;
+    const bool mayPullOut =
+        wide || std::ranges::none_of(others_, [&](const Other& other) {
+            return other.along > along && (other.crossing || other.speedAlong < -2);
+        });
     Swerve best = current;
     float bestFree = -1;
     // Back to the line if that is free; else on as before; else past on the left, and lastly off to
     // the right.
     for (const float offset :
          {0.f, current.to, -1.2f, 1.2f, -3.1f, -4.2f, 2.8f, -6.f, 4.5f, -8.f, 7.f}) {
+        if (offset < 0 && offset != current.to && !mayPullOut) continue;
         const Swerve swerve =
             offset == current.to
                 ? current

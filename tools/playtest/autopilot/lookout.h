@@ -16,12 +16,15 @@ struct Swerve {
 /// Whether a car could stand there: on dry, even ground and in nothing that is fixed.
 bool hasRoomAt(const MapPlan& plan, const Object& car, Vec2 point, float heading);
 
+/// Whether a traffic car, which gives way to nobody, will pass that point within so many seconds.
+bool trafficIsComing(Vec2 point, float withinSeconds);
+
 /// Watches the way ahead for traffic and obstacles, and chooses how to get past them.
 class Lookout {
 public:
     struct Advice {
         Swerve swerve;
-        float capKmh = 999;
+        float capKmh = 999;  ///< 0 to wait for traffic
     };
 
     Lookout(const MapPlan& plan, const Course& course, Object& car, bool avoidsFixedThings)
@@ -38,6 +41,7 @@ private:
         bool crossing;
     };
 
+    bool mustGiveWay(float along, float speed) const;
     void spotOthers(float along, float speed);
     float freeOfOthers(const Swerve& swerve, float along, float speed) const;
     float freeOfFixedThings(const Swerve& swerve, float along, float sight);

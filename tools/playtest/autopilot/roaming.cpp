@@ -18,7 +18,8 @@ namespace {
 constexpr float kHorizon = 320;  // of course handed to the driver at a time
 constexpr float kOffCourse = 13;
 constexpr float kTurningRadius = 4.6f;
-constexpr int kFramesPerLook = 8, kFramesToBeStuck = 150, kLongestHold = 90 * 60;
+constexpr int kFramesPerLook = 8, kFramesToBeStuck = 150, kLongestHold = 90 * 60,
+              kLongestWait = 10 * 60;
 
 const MapPlan& plan() { return mapPlan(shared.LOCATION_MANAGER.CURRENT_MAP); }
 
@@ -164,6 +165,12 @@ void Roamer::State::turnTowards(Vec2 target) {
     if (car->speed > 12)
         creep({.line = {car->object().position(),
                         car->object().position() + car->object().forward()}});
+    for (int waited = 0; waited < kLongestWait && trafficIsComing(position(), 7);
+         waited += kFramesPerLook) {
+        driver->liftFingers();
+        bench.hold("handbrake");
+        for (int n = 0; n < kFramesPerLook; ++n) frame();
+    }
     // Straight behind, turn to the left, across the road.
     const float side = error() > 0 && error() < 150 ? 1 : -1;
     for (int shunt = 0; shunt < 8 && std::abs(error()) > kNearEnough; ++shunt) {
@@ -230,6 +237,7 @@ Roamer::State::Halt Roamer::State::keepTo(const Course& course, float& along,
                 handedAt = along;
             }
         }
+        if (advice.capKmh == 0) framesStill = 0;
         if (!driver->step()) return Halt::Arrived;
         frame();
     }

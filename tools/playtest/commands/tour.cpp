@@ -71,9 +71,8 @@ bool tour(const WorkbenchOptions& options, const Arguments& arguments) {
     const int map = numberArgument(arguments, 0, kSummerMap, kWinterMap);
     Workbench bench(options);
     bench.skipFirstLaunch();
-    // The roads are on trial here, and neither a mission nor an arrest may end the drive.
-    keys::STORY.set(0);
-    keys::POLICE.set(0);
+    // The roads are on trial here: no mission, arrest or careless traffic car may end the drive.
+    for (const auto& key : {keys::STORY, keys::POLICE, keys::TRAFFIC}) key.set(0);
     launchFreeRide(bench, map);
 
     const MapPlan& plan = mapPlan(map);

@@ -27,6 +27,10 @@ public:
     float facingRoad(float along) const {
         return headingOf(rightOf(line_.directionAt(along)) * -sign_);
     }
+    bool onBridge(float along) const {
+        const RoadPoint point = roads_.nearest(planOf(line_.at(along)));
+        return roads_.links[point.link].onBridge(point.along);
+    }
     float alongRoad(float along) const { return headingOf(line_.directionAt(along)); }
 
 private:
@@ -145,6 +149,7 @@ void lineSide(MapPlan& plan, const Roadside& side, const Lining& lining, Random&
     const float step = lining.spacing > 0 ? lining.spacing
                                           : sceneryModel(lining.thing, 0, plan.layout.snowy).size.x;
     for (float along = 0; along + step <= side.length(); along += step) {
+        if (side.onBridge(along) || side.onBridge(along + std::min(step, 5.f))) continue;
         const Vec2 at = side.at(along, lining.offset);
         if (lining.spacing == 0) {
             const Vec2 next = side.at(along + step, lining.offset);

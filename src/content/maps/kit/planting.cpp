@@ -83,7 +83,9 @@ void plantShores(MapPlan& plan, Random& random) {
             return;
         const Vec2 at =
             point + Vec2{random.real(-0.4f, 0.4f), random.real(-0.4f, 0.4f)} * kReedSpacing;
-        if (!plan.isFree({at, Vec2(10)}, LandUse::Water)) return;
+        if (!plan.isFree({at, Vec2(10)}, LandUse::Water) ||
+            plan.groundHeight(at) > shore.level + 0.5f)
+            return;
         plan.plants.push_back({Scenery::Reeds, anyVariantOf(Scenery::Reeds, random),
                                plan.ground(at), random.real(0.f, 360.f)});
     });

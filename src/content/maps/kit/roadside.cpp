@@ -4,7 +4,7 @@ namespace tamrin::planning {
 namespace {
 
 // All in metres.
-constexpr float kLampSpacing = 26;      // on alternate sides
+constexpr float kLampSpacing = 20;      // on alternate sides
 constexpr float kSharpBend = 1.f / 70;  // of curvature
 
 /// A link as seen by someone who drives one way along it, measured from where they enter.
@@ -95,7 +95,7 @@ void furnishOpenRoad(const Driven& way) {
     if (way.link.kind != RoadKind::Highway && way.length() > 200)
         way.sign(RoadSignFace::Limit90, 45);
     if (way.link.kind == RoadKind::Highway)
-        for (float distance = 35; distance < way.length() - 40; distance += 4 * kLampSpacing)
+        for (float distance = 35; distance < way.length() - 40; distance += 5 * kLampSpacing)
             way.put(Scenery::StreetLamp, 0, distance, 1.2f, -90);
     for (float distance = kWarning; distance < way.length(); distance += 10) {
         if (std::abs(way.curvature(distance)) < kSharpBend) continue;

@@ -84,7 +84,8 @@ MeshPtr boardMesh(Vec2 size, bool twoSided) {
 
 void addBoard(Object& parent, Vec3 position, float heading, MeshPtr mesh, TexturePtr picture) {
     parent.addChild("signpost", position, yaw(heading))
-        .add<MeshRenderer>(std::move(mesh), makeMaterial({.mainTexture = std::move(picture)}));
+        .add<MeshRenderer>(std::move(mesh), makeMaterial({.mainTexture = std::move(picture)}))
+        .castsShadow = false;
 }
 
 }  // namespace

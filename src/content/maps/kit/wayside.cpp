@@ -2,6 +2,7 @@
 
 #include "content/art/effects/effects.h"
 #include "content/art/kit/mesh_builder.h"
+#include "content/art/kit/painter.h"
 #include "world/weather/weather_props.h"
 
 namespace tamrin {
@@ -12,11 +13,25 @@ const MaterialPtr& plainPaint() {
     return material;
 }
 
+/// A wire is a line on a wide, clear ribbon: from afar it fades, where a thin mesh would break into
+/// dots.
+const MaterialPtr& wirePaint() {
+    static const MaterialPtr material =
+        makeMaterial({.mainTexture = paintTexture(32, 32,
+                                                  [](Painter& p) {
+                                                      p.rect({0, 14.5f}, {32, 3}, rgb(0x2c3036));
+                                                  }),
+                      .blend = Blend::Alpha,
+                      .lit = false,
+                      .doubleSided = true});
+    return material;
+}
+
 Mesh wiresBetween(const Placement& from, const Placement& to) {
     constexpr int kPieces = 5;
-    constexpr float kSag = 0.8f, kRadius = 0.022f;  // metres
+    constexpr float kSag = 0.8f, kHalfRibbon = 0.2f;  // metres
     MeshBuilder mesh;
-    mesh.color(rgb(0x4a5058));
+
     for (const Vec4 insulator :
          {Vec4{-0.95f, 8, 0, 1}, Vec4{0.95f, 8, 0, 1}, Vec4{0, 8.75f, 0, 1}}) {
         std::vector<Vec3> path;
@@ -25,7 +40,10 @@ Mesh wiresBetween(const Placement& from, const Placement& to) {
             path.push_back(Vec3(glm::mix(from.matrix() * insulator, to.matrix() * insulator, t)) -
                            kUp * kSag * 4.f * t * (1 - t));
         }
-        mesh.tube(path, kRadius, 3, Ends::Open);
+        const Vec3 up = kUp * kHalfRibbon;
+        for (int piece = 0; piece < kPieces; ++piece)
+            mesh.quad(path[piece] - up, path[piece] + up, path[piece + 1] + up,
+                      path[piece + 1] - up);
     }
     return mesh.build();
 }
@@ -44,7 +62,7 @@ MeshPtr markerPost(bool snowy) {
 
 void addWires(StaticBatch& batch, const MapPlan& plan) {
     constexpr float kLongestSpan = 100,
-                    kDrawDistance = 45;  // metres; further off they would only shimmer
+                    kDrawDistance = 60;  // metres
     const Placement* previous = nullptr;
     for (const Placement& pole : plan.things) {
         if (pole.kind != Scenery::PowerPole) continue;
@@ -52,7 +70,7 @@ void addWires(StaticBatch& batch, const MapPlan& plan) {
             const Bounds bounds{glm::min(previous->position, pole.position) - 1.f,
                                 glm::max(previous->position, pole.position) + Vec3{1, 9, 1}};
             batch.addLazy(bounds, [from = *previous, pole] { return wiresBetween(from, pole); },
-                          plainPaint(), {.drawDistance = kDrawDistance, .castsShadow = false});
+                          wirePaint(), {.drawDistance = kDrawDistance, .castsShadow = false});
         }
         previous = &pole;
     }
