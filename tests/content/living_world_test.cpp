@@ -5,9 +5,13 @@
 #include "content/maps/maps.h"
 #include "data/keys.h"
 #include "data/tags.h"
+#include "missions/knock_over.h"
+#include "platform/physics/character_controller.h"
 #include "platform/physics/physics.h"
+#include "platform/render/light.h"
 #include "play/game_manager.h"
-#include "playtest/autopilot/roaming.h"
+#include "playtest/autopilot/driver.h"
+#include "playtest/autopilot/speeding.h"
 #include "world/animals/roaming.h"
 #include "world/animals/wandering.h"
 #include "world/police/police.h"
@@ -162,64 +166,117 @@ TEST_P(TrafficOnMap, TheCruiserLapsTheRingRoad) {
     EXPECT_EQ(driver.lap, 1) << where(driver.object());
 }
 
-/// Speeds past a post on the summer map's highway.
-class PoliceChase : public testing::Test {
-protected:
-    void SetUp() override {
-        launch(bench, kSummerMap, {keys::POLICE});
-        roamer.emplace(bench);
-        post = find<POLICE_CONTROL>();
-        const Vec2 spot = planOf(post->object().position());
-        const RoadPoint road = plan.roads.nearest(spot);
-        way = plan.roads.links[road.link].line.directionAt(road.along);
-        if (glm::dot(way, directionOf(post->rot)) < 0) way = -way;
-        bench.place(plan.roads.positionOf(plan.roads.nearest(spot - way * 550.0f)) + kUp * 0.3f,
-                    headingOf(way));
-        ASSERT_TRUE(roamer->driveTo(plan.ground(spot + way * 200.0f),
-                                    {.stop = false, .hurryKmh = 110, .until = chased}));
-        ASSERT_TRUE(chased());
+bool chased() { return shared.GAME_MANAGER.CHASE == 1; }
+
+TEST(PoliceChase, EveryPatrolCarFollowsAndArrestsWhoeverStops) {
+    for (const auto& [map, posts] : {std::pair{kSummerMap, 4}, {kWinterMap, 2}}) {
+        for (int index = 0; index < posts; ++index) {
+            Workbench bench;
+            launch(bench, map, {keys::POLICE});
+            for (Object* trigger : findAllTagged(kRoadBlockTag)) destroy(trigger);
+            const POLICE_CONTROL& post = *findAll<POLICE_CONTROL>().at(index);
+            SCOPED_TRACE("the post " + where(post.object()));
+            Roamer roamer(bench);
+            const Route onwards = provokePolice(bench, roamer, mapPlan(map), post);
+            const float start = roamer.log().metres;
+            roamer.drive(onwards, {.mostKmh = 60, .until = [&] {
+                                       return !chased() || roamer.log().metres > start + 1500;
+                                   }});
+            ASSERT_TRUE(chased()) << "lost " << where(*post.CAR);
+            EXPECT_GT(roamer.log().metres - start, 250) << roamer.trouble();
+            Driver(bench).halt();
+            EXPECT_TRUE(
+                bench.runUntil([] { return shown(find<GAME_MANAGER>()->FALIED); }, 40 * kSecond))
+                << where(*post.CAR) << where(bench.car());
+        }
     }
-
-    static bool chased() { return shared.GAME_MANAGER.CHASE == 1; }
-    Route onwardsTo(Vec3 goal) const {
-        return plan.roads.route(planOf(bench.car().position()), planOf(goal), way, 1e4f);
-    }
-    float gap() const { return glm::distance(post->CAR->position(), bench.car().position()); }
-
-    const MapPlan& plan = mapPlan(kSummerMap);
-    Workbench bench;
-    std::optional<Roamer> roamer;
-    POLICE_CONTROL* post = nullptr;
-    Vec2 way{0};
-};
-
-TEST_F(PoliceChase, FollowsRoundCornersAndArrestsWhoeverStops) {
-    const Vec3 square = plan.place("square").stop;
-    const auto lostThem = [&] { return !chased(); };
-    ASSERT_TRUE(roamer->drive(onwardsTo(square), {.mostKmh = 70, .until = lostThem}) ||
-                shared.GAME_MANAGER.PARKOVKA_FALIED)
-        << roamer->trouble();
-    ASSERT_TRUE(chased()) << "the patrol car was lost " << where(*post->CAR) << ", the player "
-                          << where(bench.car());
-    EXPECT_LT(glm::distance(bench.car().position(), square), 250) << where(bench.car());
-    EXPECT_TRUE(
-        bench.runUntil([] { return shared.GAME_MANAGER.PARKOVKA_FALIED == kRaised; }, 40 * kSecond))
-        << gap();
-    bench.frames(2);
-    EXPECT_TRUE(shown(find<GAME_MANAGER>()->FALIED));
 }
 
-TEST_F(PoliceChase, GettingAwayLeavesThePlayerWantedForAWhile) {
-    ASSERT_TRUE(roamer->drive(onwardsTo(plan.place("cafe").stop),
-                              {.hurryKmh = 110, .until = [] { return !chased(); }}))
-        << roamer->trouble();
-    ASSERT_FALSE(chased()) << gap();
-    roamer->waitUntil([] { return false; }, 2);
-    EXPECT_EQ(shared.POLICE_CONTROL.WANTED, 1);
-    EXPECT_TRUE(shown(post->WANTED_IMG));
-    EXPECT_FALSE(roamer->waitUntil([] { return shared.POLICE_CONTROL.WANTED == 0; }, 200));
-    EXPECT_TRUE(roamer->waitUntil([] { return shared.POLICE_CONTROL.WANTED == 0; }, 60));
-    EXPECT_FALSE(shown(post->WANTED_IMG));
+TEST(PoliceChase, FollowsRoundTheCornersIntoTown) {
+    const MapPlan& plan = mapPlan(kSummerMap);
+    Workbench bench;
+    launch(bench, kSummerMap, {keys::POLICE});
+    Roamer roamer(bench);
+    const POLICE_CONTROL& post = *find<POLICE_CONTROL>();
+    provokePolice(bench, roamer, plan, post);
+    const Vec3 square = plan.place("square").stop;
+    const Route route = plan.roads.route(planOf(bench.car().position()), planOf(square),
+                                         planOf(bench.car().forward()), 1e4f);
+    roamer.drive(route, {.mostKmh = 70, .until = [] { return !chased(); }});
+    ASSERT_TRUE(chased()) << "lost " << where(*post.CAR);
+    EXPECT_TRUE(bench.runUntil([] { return shown(find<GAME_MANAGER>()->FALIED); }, 40 * kSecond));
+    EXPECT_LT(glm::distance(post.CAR->position(), square), 60);
+}
+
+TEST(PoliceChase, GettingAwayLeavesThePlayerWantedForFourMinutes) {
+    Workbench bench;
+    launch(bench, kSummerMap, {keys::POLICE});
+    Roamer roamer(bench);
+    const POLICE_CONTROL& post = *find<POLICE_CONTROL>();
+    const Route onwards = provokePolice(bench, roamer, mapPlan(kSummerMap), post);
+    ASSERT_TRUE(roamer.drive(
+        onwards, {.hurryKmh = 110, .mostSeconds = 90, .until = [] { return !chased(); }}))
+        << roamer.trouble();
+    EXPECT_TRUE(roamer.waitUntil([&] { return shown(post.WANTED_IMG); }, 2));
+    const auto cleared = [] { return shared.POLICE_CONTROL.WANTED == 0; };
+    EXPECT_FALSE(roamer.waitUntil(cleared, 220));
+    EXPECT_TRUE(roamer.waitUntil(cleared, 40));
+    EXPECT_FALSE(shown(post.WANTED_IMG));
+}
+
+/// Puts the car `runUp` metres before the target and holds the gas until it is past. Returns its
+/// km/h.
+float ram(Workbench& bench, const MapPlan& plan, Vec3 target, Vec2 direction, float runUp) {
+    bench.place(plan.ground(planOf(target) - direction * runUp) + kUp * 0.4f, headingOf(direction));
+    bench.frames(kSecond);
+    bench.hold("gas");
+    bench.runUntil([&] { return glm::dot(planOf(bench.car().position() - target), direction) > 4; },
+                   9 * kSecond);
+    bench.releaseAll();
+    return playerSpeed();
+}
+
+TEST(LivingWorld, AStreetLampGivesWayToTheCarAndGoesOut) {
+    const MapPlan& plan = mapPlan(kSummerMap);
+    Workbench bench;
+    launch(bench, kSummerMap, {});
+    const DESTROY_LIGHT& lamp = *findAll<DESTROY_LIGHT>().at(2);
+    const auto lampsLit = [] {
+        std::size_t count = 0;
+        for (const LampField* field : findAll<LampField>(true)) count += field->lamps.size();
+        return count;
+    };
+    const std::size_t before = lampsLit();
+    EXPECT_GT(
+        ram(bench, plan, lamp.object().position(),
+            planOf(glm::normalize(lamp.object().right() - lamp.object().forward() * 0.3f)), 35),
+        30);
+    bench.frames(6 * kSecond);
+    EXPECT_LT(lamp.object().up().y, 0.5f);
+    EXPECT_GT(lamp.object().position().y, plan.groundHeight(planOf(lamp.object().position())) - 1);
+    EXPECT_EQ(lampsLit(), before - 1);
+}
+
+TEST(LivingWorld, AnimalsKeepToTheirPasturesAndOnTheGround) {
+    for (const int map : {kSummerMap, kSecondMap, kWinterMap}) {
+        const MapPlan& plan = mapPlan(map);
+        Workbench bench;
+        launch(bench, map, {keys::ANIMALS});
+        const std::vector herds = findAll<ANIMAL_CONTROL3>();
+        ASSERT_GE(herds.size(), 8) << map;
+        for (const ANIMAL_CONTROL3* herd : std::span(herds).first(4)) {
+            const Vec3 centre = herd->object().position();
+            bench.place(plan.roads.positionOf(plan.roads.nearest(planOf(centre))) + kUp * 0.3f, 0);
+            bench.frames(40 * kSecond);
+            const std::vector animals = herd->object().allBelow<CharacterController>();
+            EXPECT_GE(animals.size(), 2);
+            for (const CharacterController* animal : animals) {
+                const Vec3 at = animal->object().position();
+                EXPECT_LT(glm::distance(at, centre), 11) << where(animal->object());
+                EXPECT_NEAR(at.y, plan.groundHeight(planOf(at)), 0.2f) << where(animal->object());
+            }
+        }
+    }
 }
 
 }  // namespace

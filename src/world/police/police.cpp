@@ -21,8 +21,10 @@ constexpr float kWantedAfterEscape = 5, kWantedWhileChased = 6, kWantedEnds = 0.
 // Brake inputs far above 1 hold a car.
 constexpr float kHoldAtPost = 11111, kHoldBack = 1111111;
 
-struct WantedClock {
-    long countedInFrame = -1;
+/// What the posts of a scene have in common.
+struct Force {
+    std::vector<Ref<POLICE_AI>> patrols;
+    long countedInFrame = -1;  ///< the wanted time
 };
 
 bool chasing() { return shared.GAME_MANAGER.CHASE != 0; }
@@ -34,6 +36,7 @@ void POLICE_LOAD::onCreate() {
 }
 
 void POLICE_AI::onCreate() {
+    sceneLocal<Force>().patrols.emplace_back(this);
     shared.POLICE_UI.fill = 0;
     AI->AIController = true;
     AI->setEnabled(false);
@@ -55,8 +58,14 @@ void POLICE_AI::onFrame() {
     chasing() ? chase() : standDown();
 }
 
+bool POLICE_AI::anotherIsNearer() const {
+    return std::ranges::any_of(sceneLocal<Force>().patrols, [&](const Ref<POLICE_AI>& other) {
+        return other && other->running() && other->rr == 1 && other->DIST < DIST;
+    });
+}
+
 void POLICE_AI::letEscape() {
-    if (!chasing() || rr == 0) return;
+    if (!chasing() || rr == 0 || anotherIsNearer()) return;
     rr = 0;
     shared.GAME_MANAGER.CHASE = 0;
     shared.POLICE_CONTROL = {.WANTED = 1, .wanted_timer = kWantedAfterEscape};
@@ -65,7 +74,7 @@ void POLICE_AI::letEscape() {
 }
 
 void POLICE_AI::drainArrestBar() {
-    if (DIST <= kOutOfReach) return;
+    if (DIST <= kOutOfReach || anotherIsNearer()) return;
     float& fill = shared.POLICE_UI.fill;
     if (fill < 0.2f) hide(UI);
     if (fill > 0) fill -= frameTime() / kDrainSeconds;
@@ -118,7 +127,7 @@ void POLICE_CONTROL::countWantedTime() {
     auto& [WANTED, wanted_timer] = shared.POLICE_CONTROL;
     // The time is the player's, not the post's: it must not run faster on a map with more posts.
     if (wanted_timer <= 0 ||
-        std::exchange(sceneLocal<WantedClock>().countedInFrame, frameCount()) == frameCount())
+        std::exchange(sceneLocal<Force>().countedInFrame, frameCount()) == frameCount())
         return;
     WANTED = 1;
     if (chasing()) wanted_timer = kWantedWhileChased;

@@ -31,6 +31,8 @@ public:
     void letEscape();
 
 private:
+    /// When a chase passes another post, the nearest car alone decides how it goes.
+    bool anotherIsNearer() const;
     void drainArrestBar();
     void chase();
     void standDown();

@@ -12,7 +12,7 @@
 #include "platform/render/renderer.h"
 #include "platform/scene/scene.h"
 #include "playtest/autopilot/levels.h"
-#include "playtest/autopilot/roaming.h"
+#include "playtest/autopilot/speeding.h"
 
 namespace tamrin {
 namespace {
@@ -32,12 +32,14 @@ struct Run {
     int map = kSecondMap;
     WeatherCode weather = kSunny;
     bool lowest = false;  ///< every graphics setting at its cheapest
+    bool chased = false;  ///< with a patrol car on its tail
 };
 
 constexpr Run kRuns[] = {
     {"summer", kFreeRideScene, kSummerMap},
     {"summer_rain", kFreeRideScene, kSummerMap, kRain},
     {"summer_night", kFreeRideScene, kSummerMap, kNight},
+    {"summer_chase", kFreeRideScene, kSummerMap, kSunny, false, true},
     {"summer_lowest", kFreeRideScene, kSummerMap, kSunny, true},
     {"second", kFreeRideScene, kSecondMap},
     {"second_lowest", kFreeRideScene, kSecondMap, kSunny, true},
@@ -114,11 +116,20 @@ void chooseLowestSettings() {
     keys::RESOLUTION.set(70);
 }
 
+/// Speeds past the first post, and then lets its car keep up.
+void driveChased(Workbench& bench, const MapPlan& plan, Stopwatch& stopwatch) {
+    Roamer roamer(bench);
+    const Route onwards = provokePolice(bench, roamer, plan, *find<POLICE_CONTROL>());
+    stopwatch.driving = true;
+    roamer.drive(onwards, {.mostKmh = 75});
+}
+
 void driveFreeRide(Workbench& bench, const Run& run, Stopwatch& stopwatch) {
     bench.skipFirstLaunch();
     if (run.lowest) chooseLowestSettings();
     launchFreeRide(bench, run.map, run.weather);
     const MapPlan& plan = mapPlan(run.map);
+    if (run.chased) return driveChased(bench, plan, stopwatch);
     const auto [from, to] = kRoutes[run.map];
     const Route route =
         plan.roads.route(planOf(plan.place(from).stop), planOf(plan.place(to).stop));

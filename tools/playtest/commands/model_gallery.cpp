@@ -49,6 +49,7 @@ private:
         options.scenes = {[] {
             Object::create("Camera").add<Camera>().nearClip = 0.15f;
             addDaylight();
+            find<Light>()->object().setRotation(euler(48, 245, 0));  // from ahead and to the right
             Object::create("Yard")
                 .add<MeshRenderer>(MeshBuilder().panel(Vec3(0), Vec2(600), kUp).share(),
                                    makeMaterial({.color = rgb(0x8b8f92)}))

@@ -12,7 +12,7 @@ namespace {
 
 constexpr Color kUpholstery = rgb(0x9a6a44);
 constexpr Color kDashTop = rgb(0x3f4044);
-constexpr Color kFascia = rgb(0x96643c);
+constexpr Color kFascia = rgb(0x84552f);
 constexpr Color kCarpet = rgb(0x242220);
 constexpr Color kSkin = rgb(0xe2a983);
 constexpr Color kJacket = rgb(0x2f4a6b);
@@ -101,7 +101,7 @@ void addSwitchgear(MeshBuilder& mesh) {
 void addOverhead(MeshBuilder& mesh) {
     for (const float x : {-0.33f, 0.33f}) {
         const auto visor = mesh.at({x, 1.335f, 0.29f}, {4, 0, 0});
-        usePlain(mesh, rgb(0xd2d0d2)).bevelBox(Vec3(0), {0.36f, 0.016f, 0.14f}, 0.007f);
+        usePlain(mesh, rgb(0xa3a09b)).bevelBox(Vec3(0), {0.36f, 0.016f, 0.14f}, 0.007f);
     }
     usePlain(mesh, kBlackPlastic)
         .tube({kMirrorCentre + Vec3(0, 0, 0.015f),

@@ -30,8 +30,8 @@ inline constexpr Color kChrome = rgb(0xd9dde2);
 inline constexpr Color kBlackPlastic = rgb(0x26282b);
 inline constexpr Color kRubber = rgb(0x151617);
 inline constexpr Color kUnderside = rgb(0x0e0e0f);
-inline constexpr Color kHeadlining = rgb(0xf2f0f4);
-inline constexpr Color kPillarLining = rgb(0xb4b2b4);
+inline constexpr Color kHeadlining = rgb(0xb9b6b0);
+inline constexpr Color kPillarLining = rgb(0x77767a);
 
 /// Where the tail lamp's lenses meet, as shares of its width from the inboard end.
 inline constexpr float kReverseLensEnd = 0.2f, kBrakeLensEnd = 0.76f;

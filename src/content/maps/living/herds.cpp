@@ -91,9 +91,9 @@ void addFence(Object& herd, const MapPlan& plan, const Plot& pen) {
     for (const float turn : {0.0f, 90.0f, 180.0f, 270.0f}) {
         const Plot side{pen.centre, pen.size, pen.heading + turn};
         for (int i = 0; i < panels; ++i) {
-            // A hand apart, so that a loose panel does not jam on the next.
-            const Vec2 at = side.toWorld(Vec2(i + 0.5f - panels / 2.0f, panels / 2.0f + 0.04f) *
-                                         (panel.size.x + 0.08f));
+            // They overlap a little, as a pig finds any gap.
+            const Vec2 at = side.toWorld(Vec2(i + 0.5f - panels / 2.0f, panels / 2.0f) *
+                                         (panel.size.x - 0.02f));
             addProp(herd, panel, plan.ground(at) - herd.position(), side.heading).add<DESTROY_2>();
         }
     }

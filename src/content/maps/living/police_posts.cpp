@@ -19,7 +19,7 @@ namespace {
 
 // All in metres.
 constexpr float kOffShoulder = 2.2f;
-constexpr float kFromPlaces = 130;
+constexpr float kPostClearance = 130;
 constexpr float kBlockAhead = 130;
 constexpr float kBlockSpacing = 300;
 
@@ -47,30 +47,66 @@ PoliceHud addPoliceHud(Object& hud) {
     return {arrest, wanted};
 }
 
+bool isCrossroads(const MapPlan& plan, const Junction& junction) {
+    return std::ranges::count_if(junction.arms, [&](const Junction::Arm& arm) {
+               return isMainRoad(plan.roads.links[arm.link]);
+           }) > 2;
+}
+
 bool isStraight(const Wayside& way, float reach) {
     return glm::dot(way.ahead(-reach).direction(), way.ahead(reach).direction()) > 0.93f &&
            !way.link->onBridge(way.along);
 }
 
-/// Level lay-bys on fast roads, as far from each other as can be. The first is by the police booth,
-/// where the map has one.
+/// Whether the road before it lets a car without upgrades get above the limit.
+bool hasRunUp(const MapPlan& plan, const Wayside& way) {
+    constexpr float kRunUp = 400, kStep = 40;
+    Vec2 point = way.beside(0), direction = way.direction();
+    for (float back = 0; back < kRunUp; back += kStep) {
+        const RoadPoint before = plan.roads.nearest(point - direction * kStep);
+        const RoadLink& link = plan.roads.links[before.link];
+        if (link.road != way.link->road || before.distance > 4) return false;
+        const Vec2 tangent = link.line.directionAt(before.along);
+        direction = glm::dot(tangent, direction) > 0 ? tangent : -tangent;
+        point = planOf(plan.roads.positionOf(before));
+    }
+    return isStraight(way, 50);
+}
+
+/// A level lay-by on a fast road, away from crossroads and from the places where missions leave
+/// the player wanted.
+bool suitsAPost(const MapPlan& plan, const Wayside& way) {
+    const Vec2 spot = way.offRoad(kOffShoulder);
+    const auto isClose = [&](Vec3 point) {
+        return glm::distance(planOf(point), spot) < kPostClearance;
+    };
+    return way.link->kind != RoadKind::Street &&
+           std::abs(plan.groundHeight(spot) - way.onRoad(0).y) < 0.5f &&
+           plan.isFree({spot, {3, 22}, way.heading()}, LandUse::Verge) &&
+           std::ranges::none_of(plan.places,
+                                [&](const NamedPlace& place) {
+                                    return !place.id.starts_with("police") && isClose(place.stop);
+                                }) &&
+           std::ranges::none_of(plan.roads.junctions,
+                                [&](const Junction& junction) {
+                                    return isClose(junction.position) &&
+                                           (isCrossroads(plan, junction) ||
+                                            (junction.arms.size() == 1 &&
+                                             isMainRoad(plan.roads.links[junction.arms[0].link])));
+                                }) &&
+           hasRunUp(plan, way);
+}
+
+/// As far from each other as can be. The first is by the police booth, where the map has one.
 std::vector<Wayside> choosePosts(const MapPlan& plan, int count) {
-    std::vector<Wayside> spots = waysides(plan.roads, 20, 30);
+    std::vector<Wayside> spots = waysides(plan.roads, 40, 30);
+    const Route circuit = circuitOver(plan.roads, isMainRoad);
     std::erase_if(spots, [&](const Wayside& way) {
-        const Vec2 spot = way.offRoad(kOffShoulder);
-        // Missions end at the places with the player wanted.
-        const auto isClose = [&](const NamedPlace& place) {
-            return !place.id.starts_with("police") &&
-                   glm::distance(planOf(place.stop), spot) < kFromPlaces;
-        };
-        return std::ranges::any_of(plan.places, isClose) || !isMainRoad(*way.link) ||
-               way.link->kind == RoadKind::Street || way.link->line.length() < 180 ||
-               !isStraight(way, 70) ||
-               !plan.isFree({spot, {3, 22}, way.heading()}, LandUse::Verge) ||
-               std::abs(plan.groundHeight(spot) - way.onRoad(0).y) > 0.5f ||
-               plan.roads.junctions[way.link->from].arms.size() < 2 ||
-               plan.roads.junctions[way.link->to].arms.size() < 2;
+        return std::ranges::count(circuit, way.link - plan.roads.links.data(), &RouteLeg::link) ==
+                   0 ||
+               !suitsAPost(plan, way);
     });
+    if (spots.empty()) return {};
     const auto booth = std::ranges::find_if(
         plan.things, [](const Placement& thing) { return thing.kind == Scenery::PolicePost; });
     const Vec2 first = booth != plan.things.end() ? planOf(booth->position) : plan.layout.low;
@@ -179,6 +215,15 @@ void addRoadBlocks(Object& police, const MapPlan& plan) {
     }
 }
 
+/// A patrol car at full speed would overshoot every turn that the player takes.
+void addJunctionBrakeZones(Object& police, const MapPlan& plan) {
+    constexpr float kAcross = 64, kKmh = 55;
+    for (const Junction& junction : plan.roads.junctions)
+        if (isCrossroads(plan, junction))
+            addBrakeZone(police, junction.position, headingOf(junction.arms[0].direction),
+                         {kAcross, 10, kAcross}, kKmh);
+}
+
 }  // namespace
 
 void addPolice(Object& world, const PlayScene& scene, const MapPlan& plan, int posts) {
@@ -188,6 +233,7 @@ void addPolice(Object& world, const PlayScene& scene, const MapPlan& plan, int p
     VHCAIWaypointsContainer& chase = addChaseRoute(police, scene.car);
     for (const Wayside& way : choosePosts(plan, posts)) addPost(police, plan, way, hud, chase);
     addRoadBlocks(police, plan);
+    addJunctionBrakeZones(police, plan);
 }
 
 }  // namespace tamrin
