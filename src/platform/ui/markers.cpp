@@ -9,22 +9,33 @@ namespace ui {
 namespace {
 
 constexpr float kDiscRadius = 23;  // canvas units
-/// A marker stays within this share of the screen, clear of the controls round its edge.
-const Vec2 kReach{0.37f, 0.27f};
+constexpr Color kDark = rgb(0x141a26);
+/// A marker stays within an oval of these shares of the screen, clear of the corners' controls.
+const Vec2 kReach{0.40f, 0.28f};
 
 struct Markers {
     std::vector<WaypointMarker*> shown;
 };
 
-void addWords(DrawList& list, const Placement& placement, std::string words, Typeface typeface,
-              Color color) {
+void addIcon(DrawList& list, const Placement& placement, std::string name, Color color) {
     Text text;
-    text.text = std::move(words);
-    text.typeface = typeface;
+    text.text = std::move(name);
+    text.typeface = Typeface::Icons;
     text.size = placement.size.y;
     text.color = color;
-    text.shadow = color == kWhite;
     list.add(placement, text);
+}
+
+/// On a dark pill, as the world behind can be any colour.
+void addTag(DrawList& list, const Placement& centre, float height, std::string words) {
+    const Placement line = partOf(centre, {{-200, height - 14}, {200, height + 14}});
+    Text text;
+    text.text = std::move(words);
+    text.size = 19;
+    const TextLayout& layout = layoutOf(text, line.size);
+    const Vec2 padding{11, 5};
+    list.addPlate(line, {layout.low - padding, layout.high + padding}, kDark.withAlpha(0.78f), 15);
+    list.add(line, text);
 }
 
 std::string distanceText(float metres, bool cyrillic) {
@@ -39,21 +50,18 @@ void addMarker(DrawList& list, const WaypointMarker& marker, const Camera& camer
     const Vec2 way = spot.pointing == Vec2{0} ? Vec2{0, -1} : spot.pointing;
     Placement turned = centre;
     turned.axes *= glm::mat2{way, Vec2{-way.y, way.x}};
-    addWords(list, partOf(turned, {{10, -19}, {48, 19}}), "play_arrow", Typeface::Icons,
-             marker.color);
+    addIcon(list, partOf(turned, {{10, -19}, {48, 19}}), "play_arrow", marker.color);
     const auto square = [](float half) { return Area{Vec2{-half}, Vec2{half}}; };
     list.addPlate(centre, square(kDiscRadius), marker.color, kDiscRadius);
-    list.addPlate(centre, square(kDiscRadius - 3), rgb(0x141a26), kDiscRadius);
-    addWords(list, partOf(centre, square(14)), marker.icon, Typeface::Icons, marker.color);
+    list.addPlate(centre, square(kDiscRadius - 3), kDark, kDiscRadius);
+    addIcon(list, partOf(centre, square(14)), marker.icon, marker.color);
 
-    // The words keep to the side that the arrow leaves free.
-    const float bottom = way.y > 0.5f ? -72 : 29;
     const bool cyrillic = marker.label.find_first_of("\xd0\xd1") != std::string::npos;
-    const float metres = glm::distance(waypoint, camera.object().position());
-    addWords(list, partOf(centre, {{-150, bottom}, {150, bottom + 18}}),
-             distanceText(metres, cyrillic), Typeface::Medium, kWhite);
-    addWords(list, partOf(centre, {{-150, bottom + 22}, {150, bottom + 43}}), marker.label,
-             Typeface::Bold, kWhite);
+    const std::string distance =
+        distanceText(glm::distance(waypoint, camera.object().position()), cyrillic);
+    // The words keep to the side that the arrow leaves free.
+    addTag(list, centre, way.y > 0.5f ? -43 : 43,
+           marker.label.empty() ? distance : marker.label + " · " + distance);
 }
 
 }  // namespace
@@ -65,8 +73,7 @@ MarkerSpot markerSpot(Vec3 seen, Vec2 screenSize) {
     // The projection mirrors what is behind; it shows on the side that the player should turn to.
     if (behind) offset = {-offset.x, -std::max(std::abs(offset.y), screenSize.y * 0.1f)};
     if (!std::isfinite(offset.x + offset.y)) offset = {0, -screenSize.y};
-    const Vec2 excess = glm::abs(offset) / (screenSize * kReach);
-    const float beyond = std::max(excess.x, excess.y);
+    const float beyond = glm::length(offset / (screenSize * kReach));
     if (!behind && beyond <= 1) return {middle + offset};
     return {middle + offset / beyond, glm::normalize(offset)};
 }

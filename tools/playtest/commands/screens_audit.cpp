@@ -17,6 +17,16 @@ namespace {
 
 const Vec2 kSizes[] = {{800, 480}, {1024, 768}, {1280, 720}, {2520, 1080}};
 
+/// A hidden part with nothing in it may be one that is built when it is first shown.
+void buildLazyPanels() {
+    for (Canvas* canvas : findAll<Canvas>())
+        for (Object* part : canvas->object().subtree()) {
+            if (part->activeSelf() || !part->children().empty()) continue;
+            show(part);
+            hide(part);
+        }
+}
+
 /// Reports each problem once, with the first size at which it shows.
 class Inspector {
 public:
@@ -28,6 +38,7 @@ public:
 
     /// Panels that only playing would bring up are laid out where they hide.
     void checkHiddenPanels() {
+        buildLazyPanels();
         for (LANG_CHANGE* caption : findAll<LANG_CHANGE>(true)) {
             checkWords(*caption);
             caption->onCreate();
