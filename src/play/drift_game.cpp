@@ -57,8 +57,9 @@ void DriftGame::hidePanel() {
 }
 
 void DriftGame::step() {
-    // The controller keeps stepping under the phone menu, where a frame must earn nothing.
-    if (shown(DRIFT_FINISH_UI) || frameTime() == 0) return;
+    // The controller keeps stepping under the phone menu and in photo mode, where a frame must earn
+    // nothing.
+    if (shown(DRIFT_FINISH_UI) || frameTime() == 0 || shared.GAME_MANAGER.FOTO_modes == 1) return;
     watchIce();
     if (run_.ice_timer > kOutAfter) return endRun();
     if (countDown(DRIFT_UI_GAME)) return;

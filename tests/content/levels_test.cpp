@@ -6,6 +6,7 @@
 
 #include "content/levels/drag/strip.h"
 #include "data/place_limits.h"
+#include "platform/core/log.h"
 #include "platform/ui/ui.h"
 #include "support/scratch_folder.h"
 #include "vehicle/ai_driver.h"
@@ -64,6 +65,19 @@ TEST(Levels, AMedalTheNextLevelAndTheProgressSurviveARelaunch) {
     EXPECT_EQ(ladderOf(Mode::Parking).place[1].get(), 1);
     for (const int level : {2, 1}) EXPECT_EQ(playLevel(bench, Mode::Parking, level).medal, 1);
     EXPECT_FLOAT_EQ(keys::PROGRESS.get(), 2 * 0.373f) << "a level counts once";
+}
+
+TEST(Drift, FreeModeHasNoIntroClockOrEnd) {
+    Workbench bench;
+    prepareSaveFor(bench, Mode::Drift, 1);
+    tapThroughPopUps(bench, "DRIFTING_MENU");
+    tapThroughPopUps(bench, "DRIFTING_FREE_MODE");
+    ASSERT_TRUE(bench.runUntil([&] { return bench.reachable("gas"); }, 60));
+    pilotDrift(bench, 0, levelOver);
+    EXPECT_FALSE(levelOver());
+    bench.frames(600);
+    EXPECT_GT(shared.DRIFT_SCORES.TOTAL_score, 10000);
+    EXPECT_TRUE(loggedErrors().empty());
 }
 
 TEST(Drag, GreenShiftsTakeGoldWithEitherEngineAndTheWeakOneHasToWorkForIt) {

@@ -155,6 +155,9 @@ TEST_F(MiniGames, AnIceRunKeepsWhatWasBanked) {
     slide(kDrifting, 1);
     game->PAUSE();
     runFor(5);
+    game->FOTO_MODE();
+    runFor(5);
+    game->FOTO_MODE_BACK();
     game->CLOSE_PHONE();
     slide(kNotDrifting, 4.1f);
     const int banked = std::stoi(drift->DRIFT_MAIN_SCORE->text);

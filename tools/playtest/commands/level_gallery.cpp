@@ -1,5 +1,7 @@
 // Pictures of the parking, drift and drag scenes.
 
+#include <set>
+
 #include "content/levels/parking/parking_level.h"
 #include "platform/render/camera.h"
 #include "platform/render/settings.h"
@@ -54,8 +56,9 @@ void shootDrives(const WorkbenchOptions& options, const TakeShot& shoot) {
         {Mode::Parking, 30, 9, pilotParking}, {Mode::Parking, 36, 12, pilotParking},
         {Mode::Drift, 1, -0.2f, pilotDrift},  {Mode::Drift, 2, 9, pilotDrift},
         {Mode::Drift, 30, 14, pilotDrift},    {Mode::Drag, 1, -0.2f, pilotDrag},
-        {Mode::Drag, 14, 9, pilotDrag},       {Mode::Drag, 27, 16, pilotDrag},
+        {Mode::Drag, 14, 10.8f, pilotDrag},   {Mode::Drag, 27, 16, pilotDrag},
     };
+    std::set<Mode> fromTheSeat;
     for (const auto& [mode, level, seconds, pilot] : moments) {
         WorkbenchOptions own = options;
         own.seed += level;
@@ -64,6 +67,10 @@ void shootDrives(const WorkbenchOptions& options, const TakeShot& shoot) {
         bench.tap("CLOSE_SMS");
         driveFor(bench, level, seconds, pilot);
         shoot(bench, fmt::format("{}_drive_{:02}", ladderOf(mode).name, level));
+        if (!fromTheSeat.insert(mode).second) continue;
+        for (int view = 0; view < 2; ++view) bench.tap("ChangeCamera");
+        bench.frames(5);
+        shoot(bench, fmt::format("{}_seat", ladderOf(mode).name));
     }
     Workbench bench(options);
     jumpToLevel(bench, Mode::Drift, kLevelCount);

@@ -43,7 +43,7 @@ void addOpponent(Venue& venue, int level) {
 void addBackdrop(Venue& venue, int level) {
     const auto& kinds = kBackdrops[(level - 1) / kLevelsPerTier];
     for (const float side : {-1.f, 1.f}) {
-        for (float z = -30; z < kLength + 200;) {
+        for (float z = -30; z < kLength + 500;) {
             const Scenery kind = venue.random.pick(kinds);
             const Vec3 size = sceneryModel(kind).size;
             venue.show(kind, {side * (26 + size.z / 2), z + size.x / 2}, side > 0 ? 270 : 90);

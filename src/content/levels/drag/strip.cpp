@@ -11,7 +11,7 @@ namespace {
 
 constexpr float kWallOffset = 7.6f;
 constexpr float kStagingLength = 40;
-constexpr float kRunOff = 320;
+constexpr float kRunOff = 560;  // the strongest car needs it all to stop
 const Area kAsphalt{{-8, -kStagingLength}, {8, kLength + kRunOff}};
 
 /// A lamp of the start tree, which burns with one of the HUD's start lights.
@@ -107,7 +107,8 @@ void addSide(Venue& venue, LampField& floodlights, float side) {
 
     for (float z = side > 0 ? -12 : 8; z < end; z += 40) {
         venue.show(Scenery::Floodlight, {side * 11, z}, facing);
-        floodlights.lamps.push_back({onVenue({side * 10.2f, z}, 13.2f), rgb(0xfff4dc), 34, 7});
+        floodlights.lamps.push_back(
+            {onVenue({side * 10.2f, z}, 13.2f), rgb(0xfff4dc).shaded(0.62f), 27, 9});
     }
     for (const float first : {-8.f, 560.f, kLength - 70})
         for (int i = 0; i < 4; ++i)
@@ -150,7 +151,7 @@ void build(Object& root, GAME_MANAGER& game) {
     venue.show(Scenery::Gantry, {0, kLength}, 0, int(GantryBanner::Finish));
     venue.show(Scenery::ControlTower, {-17, -28}, 90);
     venue.show(Scenery::ControlTower, {17, kLength + 26}, 270);
-    venue.woods(kAsphalt, 42, 70, 520);
+    venue.woods(kAsphalt, 42, 70, 600);
     venue.volume("finish", {0, kLength + 5}, {2 * kWallOffset, 6, 10}, 0, true)
         .add<finish_check2>();
 }
