@@ -131,7 +131,8 @@ Button& addLightSwitch(Object& row, Slot slot) {
 }
 
 void addHorn(Object& row, Slot slot) {
-    Object& horn = pad(row, slot, "horn", "campaign", Key::Horn).object();
+    Object& horn = pad(row, slot, "horn", {}, Key::Horn).object();
+    picture(horn, kGlyph, hud_pictures::horn());
     AudioSource& sound = addSound(horn, Sound::horn, 0.7f);
     sound.loop = sound.playsWhenEnabled = true;
     sound.setEnabled(false);

@@ -146,6 +146,22 @@ TexturePtr handbrake() {
     });
 }
 
+TexturePtr horn() {
+    return centred(96, [](Painter& paint) {
+        paint.fill(Path{}
+                       .moveTo({-84, -22})
+                       .lineTo({20, -22})
+                       .quadTo({66, -26}, {96, -72})
+                       .lineTo({96, 44})
+                       .quadTo({66, -2}, {20, -6})
+                       .lineTo({-84, -6})
+                       .close(),
+                   kWhite);
+        paint.line({-88, -34}, {-88, 6}, kWhite, 16, LineEnd::Round);
+        paint.stroke(Path::rect({-54, -14}, {88, 62}, 30), kWhite, 15);
+    });
+}
+
 TexturePtr lampWord(std::string_view word) {
     return centred(96, [text = std::string{word}](Painter& paint) {
         paint.text(text, {0, 0}, {.size = 100, .maxWidth = 196}, kWhite);

@@ -25,6 +25,7 @@ TexturePtr shiftButton(bool up);
 TexturePtr signal(int side);
 TexturePtr headlight();
 TexturePtr handbrake();
+TexturePtr horn();
 TexturePtr lampWord(std::string_view word);
 
 }  // namespace tamrin::hud_pictures

@@ -55,11 +55,11 @@ void giveBody(VHCCarControllerV2& car, const TamrinModel& model) {
     car.headLightsOn = shared.MENU_MANAGER.WEATHER == kNight;
     car.brakeLights.assign(model.brakeLights.begin(), model.brakeLights.end());
     car.reverseLights.assign(model.reverseLights.begin(), model.reverseLights.end());
-    // A dent is about a metre across and at most 12 cm deep.
+    // A dent is about a metre across and at most 14 cm deep.
     car.deformableMeshFilters.assign(model.dentable.begin(), model.dentable.end());
-    car.damageUnit = 0.015f;
+    car.damageUnit = 0.018f;
     car.maximumDamage = 8;
-    car.randomizeVertices = 170;
+    car.randomizeVertices = 300;
     car.contactSparkle = effects::sparks;
     car.wheelSlipAsphalt = effects::asphaltSmoke;
     car.wheelSlipSand = effects::sandDust;

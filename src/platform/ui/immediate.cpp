@@ -72,6 +72,7 @@ void addImmediateDrawing(DrawList& list) {
         text.color = item.ink;
         text.size = item.textSize;
         text.minSize = item.textSize / 2;
+        if (!item.button) text.horizontal = text.vertical = Text::Align::Start;
         list.add(placement, text);
     }
 }

@@ -82,5 +82,17 @@ TEST(Autopilot, KeepsToItsLineAndStopsAtTheEnd) {
     }
 }
 
+TEST(Autopilot, TurnsRoundAndBacksAwayFromWhatIsInItsWay) {
+    const auto addCrate = [](Player&) {
+        Object::create("Crate").add<BoxCollider>(Vec3{2}, Vec3{0, 1, -60});
+    };
+    ProvingGround track{{.more = addCrate}};
+    Driver driver{track};
+    EXPECT_EQ(driver.drive({.line = course({{120, 0}}, {0, 0}, 180), .topKmh = 25}),
+              Driver::Outcome::Arrived);
+    EXPECT_NEAR(track.position().z, -120, 0.5f);
+    EXPECT_EQ(driver.timesStuck(), 1);
+}
+
 }  // namespace
 }  // namespace tamrin

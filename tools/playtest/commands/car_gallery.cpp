@@ -5,6 +5,7 @@
 #include "platform/scene/scene.h"
 #include "playtest/autopilot/levels.h"
 #include "vehicle/camera_manager.h"
+#include "vehicle/car_controller.h"
 
 namespace tamrin {
 namespace {
@@ -53,6 +54,31 @@ void showViews(const WorkbenchOptions& options, const TakeShot& shot) {
     }
 }
 
+/// A slide with the debug panel up, and the dents of the crash that follows.
+void showMishaps(const WorkbenchOptions& options, const TakeShot& shot) {
+    Workbench bench{options};
+    jumpToLevel(bench, Mode::Drift, 1);
+    setOff(bench);
+    auto& car = *bench.car().get<VHCCarControllerV2>();
+    bench.hold("gas");
+    bench.runUntil([] { return playerSpeed() > 62; }, 900);
+    bench.hold("left");
+    bench.frames(90);
+    drawFrames(bench, 20);
+    shot(bench, "car_sliding");
+    car.demoGUI = true;
+    bench.frames(1);
+    shot(bench, "car_debug_panel");
+    car.demoGUI = false;
+
+    bench.release("left");
+    bench.runUntil([&] { return !car.repaired; }, 1800);
+    bench.release("gas");
+    bench.hold("brake");
+    bench.frames(260);
+    shot(bench, "car_dented");
+}
+
 void showCourse(const WorkbenchOptions& options, const TakeShot& shot, Mode mode, int level,
                 WeatherCode weather) {
     Workbench bench{options};
@@ -93,6 +119,7 @@ void showCourses(const WorkbenchOptions& options, const TakeShot& shot) {
 }
 
 const GallerySet kViews{"views", showViews};
+const GallerySet kMishaps{"mishaps", showMishaps};
 const GallerySet kCourses{"courses", showCourses};
 
 }  // namespace

@@ -23,6 +23,7 @@ constexpr float kFinishClearance = 46;     // and the finish, whose boards run o
 constexpr float kGateSpacing = 190;        // m, about
 constexpr float kClosureGap = 5;           // m from the mouth of a side road to its barriers
 
+constexpr float kStraightCosine = 0.975f;
 constexpr int kWalksCompared = 4;
 
 using Arm = Junction::Arm;
@@ -87,6 +88,14 @@ std::vector<RouteLeg> possibleStarts(const MapPlan& plan) {
     }
     Random random{plan.layout.seed};
     shuffle(starts, random);
+    // The early levels get the straight ones.
+    std::ranges::stable_partition(starts, [&](const RouteLeg& start) {
+        const Vec2 first = directionAt(plan.roads, start, start.from);
+        return std::ranges::all_of(std::array{40.0f, 70.0f, 110.0f}, [&](float metres) {
+            const float along = start.from + (forwards(start) ? metres : -metres);
+            return glm::dot(first, directionAt(plan.roads, start, along)) > kStraightCosine;
+        });
+    });
     return starts;
 }
 

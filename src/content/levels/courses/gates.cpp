@@ -18,14 +18,14 @@ constexpr float kHeight = 6.2f, kTube = 0.55f;  // m
 constexpr float kLeeway = 5;
 constexpr Color kGreen = rgb(0x2fd06b);
 
-/// Shows the sign on the first of the gates that is still standing.
+/// Shows the sign on the first of the gates that is still standing, except in a photo.
 class NextGateSign : public Component {
 public:
     std::vector<Ref<Object>> signs;
 
     void onFrame() override {
         const auto next = std::ranges::find_if(signs, [](const auto& sign) { return sign.get(); });
-        if (next != signs.end()) show(*next);
+        if (next != signs.end()) setShown(*next, shared.GAME_MANAGER.FOTO_modes == 0);
     }
 };
 
