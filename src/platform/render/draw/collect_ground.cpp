@@ -58,7 +58,7 @@ public:
                                                           data_.field.spacing));
                          }
                          if (!std::exchange(rehearsed_, true)) {
-                             for (const int layerCount : {0, 2, 4}) {
+                             for (const int layerCount : {0, 2, 3, 4}) {
                                  GroundLook variant = patchLook(patch, view, true);
                                  variant.layerCount = layerCount;
                                  list.rehearse(kPlain, list.keep(variant));
@@ -154,17 +154,16 @@ private:
         GroundLook look = tintedLook(view);
         if (patch.layers.empty()) return look;
         look.splat = splat_;
-        look.layerCount = !textured ? 0 : patch.layers.size() <= 2 ? 2 : 4;
+        look.layerCount = textured ? std::max<int>(patch.layers.size(), 2) : 0;
         for (std::size_t slot = 0; slot < look.layers.size(); ++slot) {
             const int index = patch.layers[std::min(slot, patch.layers.size() - 1)];
             const TerrainLayer& layer = data_.layers[index];
             look.layers[slot] = layer.texture;
             look.layerTiling[slot] = {Vec2{1 / layer.tileSize},
                                       glm::fract(planOf(view.eye) / layer.tileSize)};
-            look.layerWeights[index][slot] = slot < patch.layers.size();
+            look.layerWeights[slot][index] = slot < patch.layers.size();
             look.layerColors[slot] = Vec4{index == data_.grassLayer ? sheen() : Vec3{1}, 1};
-            if (!textured)
-                look.layerColors[slot] *= vectorOf(textureCache().averageOf(layer.texture));
+            if (!textured) look.layerColors[slot] *= vectorOf(textureCache().averageOf(layer.texture).withAlpha(1));
         }
         return look;
     }

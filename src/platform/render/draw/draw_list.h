@@ -13,11 +13,11 @@ struct GroundLook {
     GLuint splat = 0;
     TexturePtr tint;
     Vec4 mapFromPlan{0};  ///< the maps' uv is (x, z) relative to the eye, times xy, plus zw
-    int layerCount = 0;   ///< 2 or 4; 0 draws the layers' average colours
+    int layerCount = 0;   ///< 2 to 4; 0 draws the layers' average colours
     std::array<TexturePtr, 4> layers{};
     std::array<Vec4, 4> layerTiling{};  ///< the same, for each layer
-    Mat4 layerWeights{0};               ///< turns a splat texel into these layers' weights
-    Mat4 layerColors{1};                ///< a column for each layer
+    Mat4 layerWeights{0};               ///< a column for each layer, which picks its weight from a splat texel
+    Mat4 layerColors{1};                
 };
 
 /// One call to the driver. What it points at lasts until the frame is drawn.

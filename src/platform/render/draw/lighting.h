@@ -37,8 +37,8 @@ struct Lighting {
     float skyDistance = 0;  ///< metres: from here on the world dissolves into the sky
 
     bool sunny() const { return uniforms.sun.g > 0.25f; }
-    /// How many spot and point lights are drawn; they hardly show in sunshine.
-    int localLights() const { return uniforms.sun.g > 0.6f ? 1 : kMostLights; }
+    /// How many spot and point lights are drawn; they would hardly show in bright sunshine.
+    int localLights() const { return uniforms.sun.g > 0.6f ? 0 : kMostLights; }
     /// The light on something that faces every way, such as smoke.
     Color scattered() const;
 };
