@@ -163,7 +163,9 @@ private:
                                       glm::fract(planOf(view.eye) / layer.tileSize)};
             look.layerWeights[slot][index] = slot < patch.layers.size();
             look.layerColors[slot] = Vec4{index == data_.grassLayer ? sheen() : Vec3{1}, 1};
-            if (!textured) look.layerColors[slot] *= vectorOf(textureCache().averageOf(layer.texture).withAlpha(1));
+            if (!textured)
+                look.layerColors[slot] *=
+                    vectorOf(textureCache().averageOf(layer.texture).withAlpha(1));
         }
         return look;
     }

@@ -16,8 +16,8 @@ struct GroundLook {
     int layerCount = 0;   ///< 2 to 4; 0 draws the layers' average colours
     std::array<TexturePtr, 4> layers{};
     std::array<Vec4, 4> layerTiling{};  ///< the same, for each layer
-    Mat4 layerWeights{0};               ///< a column for each layer, which picks its weight from a splat texel
-    Mat4 layerColors{1};                
+    Mat4 layerWeights{0};  ///< a column for each layer, which picks its weight from a splat texel
+    Mat4 layerColors{1};
 };
 
 /// One call to the driver. What it points at lasts until the frame is drawn.

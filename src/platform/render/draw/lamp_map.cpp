@@ -31,7 +31,7 @@ in vec4 vColor;
 out vec4 result;
 void main() {
     float inside = max(1.0 - dot(vUv, vUv), 0.0);
-    result = vec4(sqrt(vColor.rgb) * (inside * inside * 0.85), vColor.a);
+    result = vec4(vColor.rgb * (inside * inside * 0.85), vColor.a);
 }
 )";
 

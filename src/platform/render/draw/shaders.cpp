@@ -215,7 +215,7 @@ vec4 shade(vec4 color, float range) {
     for (int i = 0; i < LIGHTS; ++i) addLight(spot, i);
 #if LAMPS || LIGHTS > 0
     // As the eye adapts at night, lamps show on dark asphalt without burning out a white wall.
-    float adapted = 0.5 / (0.07 + dot(color.rgb, color.rgb) * 0.33);
+    float adapted = 1.2 / (0.26 + dot(color.rgb, color.rgb) * 0.33);
     light += spot.lamplight * mix(1.0, adapted, ambientAbove.w);
 #endif
     color.rgb *= sqrt(light);

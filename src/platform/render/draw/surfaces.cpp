@@ -146,9 +146,9 @@ void Surfaces::submit(const Draw& draw, const View& view, unsigned features) {
     model[3] -= Vec4{view.eye, 0};
     const Vec4 look[] = {glm::min(vectorOf(material.color), Vec4{1}),
                          {material.textureScale, material.textureOffset}};
-    const Vec4 finish[] = {
-        vectorOf(material.emission.withAlpha(material.gloss)),
-        {material.fogged, material.blend != Blend::Additive, material.doubleSided && material.blend != Blend::Cutout, 0}};
+    const Vec4 finish[] = {vectorOf(material.emission.withAlpha(material.gloss)),
+                           {material.fogged, material.blend != Blend::Additive,
+                            material.doubleSided && material.blend != Blend::Cutout, 0}};
     glUniformMatrix4fv(program.model, 1, GL_FALSE, glm::value_ptr(model));
     glUniform4fv(program.look, 2, glm::value_ptr(look[0]));
     glUniform4fv(program.finish, 2, glm::value_ptr(finish[0]));
