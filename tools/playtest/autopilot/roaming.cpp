@@ -2,14 +2,8 @@
 
 #include <fmt/core.h>
 
-#include "content/maps/maps.h"
-#include "platform/scene/scene.h"
 #include "platform/ui/ui.h"
-#include "playtest/autopilot/cross_country.h"
-#include "playtest/autopilot/driver.h"
-#include "playtest/autopilot/lookout.h"
-#include "vehicle/car_controller.h"
-#include "vehicle/controls.h"
+#include "playtest/autopilot/roaming_state.h"
 
 namespace tamrin {
 namespace {
@@ -17,11 +11,7 @@ namespace {
 // Lengths are metres.
 constexpr float kHorizon = 320;  // of course handed to the driver at a time
 constexpr float kOffCourse = 13;
-constexpr float kTurningRadius = 4.6f;
-constexpr int kFramesPerLook = 8, kFramesToBeStuck = 150, kLongestHold = 90 * 60,
-              kLongestWait = 10 * 60;
-
-const MapPlan& plan() { return mapPlan(shared.LOCATION_MANAGER.CURRENT_MAP); }
+constexpr int kLongestHold = 90 * 60;  // frames
 
 /// Thrown through the manoeuvres when the errand is over, for good or ill.
 struct ErrandOver {
@@ -29,40 +19,6 @@ struct ErrandOver {
 };
 
 }  // namespace
-
-struct Roamer::State {
-    Roamer& roamer;
-    Workbench& bench;
-    std::optional<Driver> driver{};
-    Log log{};
-    std::string trouble{};
-
-    Errand errand{};
-    Ref<VHCCarControllerV2> car{};
-    int framesLeft = 0, framesStill = 0;
-    bool down = false;  ///< overturned or under the ground
-
-    Vec2 position() const { return planOf(car->object().position()); }
-    Vec2 facing() const { return glm::normalize(planOf(car->object().forward()) + 1e-5f); }
-    bool held() const {
-        return suspended() || timeScale() == 0 || !car->gasPedalUI ||
-               !car->gasPedalUI->object().active();
-    }
-
-    bool run(const Errand& wanted, const std::function<void()>& job);
-    void checkOver();
-    void sitOutPanels();
-    void frame();
-
-    enum class Halt { Arrived, Stuck, Lost };
-    void travel(const std::vector<Vec3>& points, bool avoidsFixedThings);
-    Halt keepTo(const Course& course, float& along, bool avoidsFixedThings);
-    void handOver(const Course& course, float along, const Lookout::Advice& advice);
-    bool creep(Leg leg);
-    float sweep(float side, bool backwards, float mostDegrees);
-    void turnTowards(Vec2 target);
-    void backAway(int attempt);
-};
 
 bool Roamer::State::run(const Errand& wanted, const std::function<void()>& job) {
     errand = wanted;
@@ -119,79 +75,6 @@ void Roamer::State::frame() {
            car->object().position().y < plan().groundHeight(position()) - 1.5f;
     if (down && !wasDown) ++log.fell;
     if (down) framesStill = 0;  // the game rights the car by itself
-}
-
-/// False if the car stuck on the way.
-bool Roamer::State::creep(Leg leg) {
-    leg.getsUnstuck = false;
-    driver->begin(std::move(leg));
-    framesStill = 0;
-    for (int frames = 0; frames < 10 * 60 && framesStill < kFramesToBeStuck; ++frames) {
-        if (!driver->step()) return true;
-        frame();
-    }
-    return false;
-}
-
-/// Swings the nose to that side (1 is right) on full lock, as far as there is room. Returns the
-/// degrees tried.
-float Roamer::State::sweep(float side, bool backwards, float mostDegrees) {
-    constexpr float kStep = 7, kAxleToMiddle = 1.2f;  // degrees, metres
-    const float heading = headingOf(facing()), pivotSide = backwards ? -side : side;
-    const Vec2 pivot =
-        position() - facing() * kAxleToMiddle + rightOf(facing()) * pivotSide * kTurningRadius;
-    Leg leg{.topKmh = 11, .reverse = backwards, .byRearAxle = true};
-    float turned = 0;
-    for (; turned <= mostDegrees; turned += kStep) {
-        const Vec2 nose = directionOf(heading + side * turned),
-                   axle = pivot - rightOf(nose) * pivotSide * kTurningRadius;
-        const Vec2 probe = axle + nose * (kAxleToMiddle + (backwards ? -0.6f : 0.6f));
-        if (turned > kStep && !hasRoomAt(plan(), car->object(), probe, heading + side * turned))
-            break;
-        leg.line.push_back(atHeight(axle, 0));
-    }
-    if (leg.line.size() < 3) return 0;
-    creep(std::move(leg));
-    return turned;
-}
-
-/// A U-turn, or as many shunts as the room calls for.
-void Roamer::State::turnTowards(Vec2 target) {
-    constexpr float kNearEnough = 55;  // degrees
-    const auto error = [&] {
-        return deltaAngle(headingOf(facing()), headingOf(target - position()));
-    };
-    if (std::abs(error()) < kNearEnough + 20) return;
-    if (car->speed > 12)
-        creep({.line = {car->object().position(),
-                        car->object().position() + car->object().forward()}});
-    for (int waited = 0; waited < kLongestWait && trafficIsComing(position(), 7);
-         waited += kFramesPerLook) {
-        driver->liftFingers();
-        bench.hold("handbrake");
-        for (int n = 0; n < kFramesPerLook; ++n) frame();
-    }
-    // Straight behind, turn to the left, across the road.
-    const float side = error() > 0 && error() < 150 ? 1 : -1;
-    for (int shunt = 0; shunt < 8 && std::abs(error()) > kNearEnough; ++shunt) {
-        const float left = std::fmod(error() * side + 360, 360.f);
-        if (left > 270) break;
-        const bool backwards = shunt % 2 == 1;
-        sweep(side, backwards, backwards ? std::min(left - 20, 80.f) : left - 15);
-    }
-}
-
-void Roamer::State::backAway(int attempt) {
-    const Vec3 from = car->object().position(), nose = atHeight(facing(), 0);
-    // Each try goes further and to another side.
-    const float distance = 7 + 2 * float(attempt % 4), aside = attempt == 0  ? 0
-                                                               : attempt % 2 ? 3
-                                                                             : -3;
-    const Vec3 right = atHeight(rightOf(facing()), 0) * aside;
-    if (!creep({.line = {from, from - nose * 2.f, from - nose * distance + right},
-                .topKmh = 14,
-                .reverse = true}))
-        creep({.line = {from, from + nose * 2.f, from + nose * distance + right}, .topKmh = 25});
 }
 
 void Roamer::State::handOver(const Course& course, float along, const Lookout::Advice& advice) {
@@ -281,7 +164,7 @@ const std::string& Roamer::trouble() const { return state_->trouble; }
 bool Roamer::driveTo(Vec3 goal, const Errand& errand) {
     State& s = *state_;
     return s.run(errand, [&] {
-        s.travel(wayTo(plan(), s.position(), s.facing(), planOf(goal), errand.byRoad), true);
+        s.travel(wayTo(State::plan(), s.position(), s.facing(), planOf(goal), errand.byRoad), true);
     });
 }
 
@@ -289,11 +172,13 @@ bool Roamer::drive(const Route& route, const Errand& errand) {
     State& s = *state_;
     return s.run(errand, [&] {
         constexpr float kCloseBy = 25;
-        const Polyline lane = plan().roads.lineOf(route, Lane::Right);
+        const Polyline lane = State::plan().roads.lineOf(route, Lane::Right);
         if (lane.size() < 2) throw ErrandOver{"no route"};
         if (glm::distance(s.position(), planOf(lane.at(0))) > kCloseBy)
-            s.travel(wayTo(plan(), s.position(), s.facing(), planOf(lane.at(0)), true), true);
-        s.travel(joining(plan(), s.position(), lane, lane.nearest(s.position(), 0, kCloseBy).along),
+            s.travel(wayTo(State::plan(), s.position(), s.facing(), planOf(lane.at(0)), true),
+                     true);
+        s.travel(joining(State::plan(), s.position(), lane,
+                         lane.nearest(s.position(), 0, kCloseBy).along),
                  true);
     });
 }
@@ -317,9 +202,9 @@ bool Roamer::waitUntil(const std::function<bool()>& condition, float mostSeconds
 
 bool Roamer::crossTunnel() {
     const int map = shared.LOCATION_MANAGER.CURRENT_MAP;
-    const Tunnel& tunnel = plan().layout.tunnels.at(0);
+    const Tunnel& tunnel = State::plan().layout.tunnels.at(0);
     const Vec3 deepInside =
-        plan().ground(tunnel.mouth + directionOf(tunnel.heading) * (kTunnelLength - 15));
+        State::plan().ground(tunnel.mouth + directionOf(tunnel.heading) * (kTunnelLength - 15));
     return driveTo(deepInside,
                    {.stop = false,
                     .until = [map] { return shared.LOCATION_MANAGER.CURRENT_MAP != map; }}) &&

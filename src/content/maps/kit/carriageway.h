@@ -22,6 +22,10 @@ private:
     const MapPlan& plan_;
 };
 
+/// Wheel marks that fade out where the track meets another road.
+void layRuts(Surfaces& surfaces, const Carriageway& way);
+/// What the plough has pushed aside, on the left (-1) or the right (1). Cars go through it.
+void heapSnow(Surfaces& surfaces, const Carriageway& way, float hand);
 /// Lines, crossings and stop lines.
 void paintMarkings(Surfaces& surfaces, const Carriageway& way);
 void paintBays(Surfaces& surfaces, const Yard& yard);

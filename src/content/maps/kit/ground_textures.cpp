@@ -188,10 +188,10 @@ TexturePtr puddle() {
         p.pixels([](Vec2 uv, Color) {
             const float depth = 1 - 2 * glm::distance(uv, Vec2(0.5f)),
                         lumps = tileNoise(uv, 7, 4, 24);
-            const Color mud = mix(rgb(0x3c2b1a), rgb(0x62492c), tileNoise(uv, 40, 2, 25));
+            const Color mud = mix(rgb(0x4c3924), rgb(0x7a603e), tileNoise(uv, 40, 2, 25));
             const float wet = glm::smoothstep(0.62f, 0.66f, lumps + 0.25f * depth);
-            return mix(mud, rgb(0x6d6c62), wet)
-                .withAlpha(glm::smoothstep(0.05f, 0.3f, depth * (0.4f + 1.2f * lumps)));
+            return mix(mud, rgb(0x7d8488), wet)
+                .withAlpha(glm::smoothstep(0.1f, 0.26f, depth * (2.6f * lumps - 0.45f)));
         });
     });
 }

@@ -75,6 +75,16 @@ Plot plotOf(const Tunnel& tunnel) {
             tunnel.heading};
 }
 
+float hillOver(const Tunnel& tunnel, const MapPlan& plan, Vec2 point) {
+    const Plot hill = plotOf(tunnel);
+    const Vec2 local = hill.toLocal(point);
+    const float ground = plan.groundHeight(point);
+    const float crown = plan.groundHeight(tunnel.mouth) + kTunnelHeight + 2.2f +
+                        0.22f * (local.y + hill.size.y / 2);
+    return glm::mix(std::max(ground, crown), ground - 0.3f,
+                    glm::smoothstep(8.f, hill.size.x / 2, std::abs(local.x)));
+}
+
 std::vector<float> signsOf(Side side) {
     if (side == Side::Both) return {1, -1};
     return {side == Side::Left ? -1.f : 1.f};
@@ -161,13 +171,13 @@ bool stand(MapPlan& plan, Placement placement, LandUse most) {
 }
 
 void standPanels(MapPlan& plan, Scenery panel, int variant, Vec2 from, Vec2 to, LandUse most) {
-    const float kLength = glm::distance(from, to),
+    const float length = glm::distance(from, to),
                 own = sceneryModel(panel, variant, plan.layout.snowy).size.x;
-    const float count = std::max(1.f, std::round(kLength / own)),
+    const float count = std::max(1.f, std::round(length / own)),
                 heading = headingOf(to - from) - 90;
     std::vector<Plot> taken;
     for (float n = 0.5f; n < count; ++n) {
-        const Plot plot{glm::mix(from, to, n / count), {kLength / count, 1.05f}, heading};
+        const Plot plot{glm::mix(from, to, n / count), {length / count, 1.05f}, heading};
         // Its ends may touch whatever the fence runs up to.
         if (!plan.isFree({plot.centre, {plot.size.x - 1.6f, plot.size.y}, heading}, most)) continue;
         if (plan.use.nearest(plot.toWorld({plot.size.x / 2, 0})) == LandUse::Road ||

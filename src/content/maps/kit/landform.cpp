@@ -62,14 +62,14 @@ void meetPins(MapPlan& plan) {
     }
 }
 
-void carve(MapPlan& plan, size_t i, float fromShore, const Basin& basin, float kShelf) {
+void carve(MapPlan& plan, size_t i, float fromShore, const Basin& basin, float shelf) {
     constexpr float kBankHeight = 0.7f, kBankWidth = 6;
     if (fromShore > basin.valley) return;
     float& height = plan.heights.values[i];
     Shore& shore = plan.shores.values[i];
     const float bank = basin.level + kBankHeight * std::min(fromShore / kBankWidth, 1.f);
     const float bed =
-        basin.frozen ? basin.level : basin.level - basin.depth * std::min(-fromShore / kShelf, 1.f);
+        basin.frozen ? basin.level : basin.level - basin.depth * std::min(-fromShore / shelf, 1.f);
     const float carved =
         fromShore < 0 ? bed : glm::mix(height, bank, bell(fromShore / basin.valley));
     height = shore.distance < 0 ? std::min(height, carved) : carved;

@@ -125,7 +125,7 @@ struct Tunnel {
     Vec2 mouth;
     float heading;  ///< into the hill
 };
-inline constexpr float kTunnelLength = 70;
+inline constexpr float kTunnelLength = 70, kTunnelHalfWidth = 6, kTunnelHeight = 7;
 
 struct MapLayout {
     Vec2 low{}, high{};  ///< the corners of the part that is driven in; hills and a fence close it

@@ -5,10 +5,9 @@ namespace tamrin {
 namespace {
 
 // All in metres.
-constexpr float kAsphaltTile = 9, kPavingTile = 4, kGravelTile = 6, kRutsTile = 16;
+constexpr float kAsphaltTile = 9, kPavingTile = 4, kGravelTile = 6;
 constexpr float kKerbHeight = 0.11f, kKerbWidth = 0.28f;
-constexpr float kYardLift = kPavingLift + 0.02f;  // over the end of its drive
-
+constexpr float kYardLift = kPavingLift + 0.02f;   // over the end of its drive
 constexpr float kPathLift = kPavingLift - 0.025f;  // under any road that it meets
 
 // How light the asphalt is: dust gathers at the edges, and tyres darken the lanes.
@@ -162,63 +161,6 @@ void paveJunction(Surfaces& surfaces, const Junction& junction,
                     middle, outline});
 }
 
-/// Wheel marks that fade out where the track meets another road.
-void layRuts(Surfaces& surfaces, const Carriageway& way) {
-    constexpr float kFade = 7;
-    const RoadLink& link = way.link;
-    const float from = link.open.from * 0.45f,
-                to = glm::mix(link.line.length(), link.open.to, 0.45f);
-    const int steps = int((to - from) / 3) + 1;
-    std::vector<Surfaces::Row> rows;
-    for (int step = 0; step <= steps; ++step) {
-        const float along = lerp(from, to, float(step) / float(steps));
-        const float strength = clamp01(std::min(along - from, to - along) / kFade);
-        Surfaces::Row& row = rows.emplace_back();
-        for (const float across : {0.f, 0.33f, 0.67f, 1.f}) {
-            const Vec3 point = way.at(along, (2 * across - 1) * way.standard.outerWidth());
-            row.push_back(surfaces.draped(planOf(point), 0, 1, kWhite.withAlpha(strength)));
-            row.back().position.y = point.y + 0.025f;
-            row.back().uv = {across, along / kRutsTile};
-        }
-    }
-    surfaces.sheet(Look::Ruts, rows);
-}
-
-/// What the plough has pushed aside. It is soft: cars go through it.
-void heapSnow(Surfaces& surfaces, const Carriageway& way, float hand) {
-    constexpr float kStep = 3, kWidth = 2.2f, kTile = 11;
-    const RoadLink& link = way.link;
-    const float height = way.standard.paved ? 0.62f : 0.4f,
-                inner = way.standard.outerWidth() - 0.35f;
-    const int steps = int((link.open.to - link.open.from) / kStep);
-    std::vector<Surfaces::Row> rows;
-    for (int step = 0; step <= steps && steps > 2; ++step) {
-        const float along = lerp(link.open.from, link.open.to, float(step) / float(steps));
-        const Vec2 crest = link.line.beside(along, hand * (inner + kWidth / 2)),
-                   out = rightOf(link.line.directionAt(along)) * hand;
-        const auto isOpen = [&](float ahead) {
-            const Vec2 point = link.line.beside(along + ahead, hand * (inner + kWidth + 1.2f));
-            const LandUse use = surfaces.plan.use.nearest(point);
-            return use != LandUse::Road && use != LandUse::Yard && use != LandUse::Water;
-        };
-        const bool heaped =
-            step > 0 && step < steps && isOpen(-kStep) && isOpen(0) && isOpen(kStep);
-        const float rise =
-            heaped ? height * (1 + 0.4f * planning::undulation(crest, 4.5f, 3)) : -0.1f;
-        Surfaces::Row& row = rows.emplace_back();
-        for (const auto& [across, share] :
-             {std::pair{-0.5f, 0.f}, {-0.2f, 0.9f}, {0.1f, 1.f}, {0.5f, 0.f}}) {
-            row.push_back(surfaces.draped(crest + out * across * kWidth, rise * share - 0.02f,
-                                          kTile, across < -0.4f ? rgb(0xc4ccda) : kWhite));
-            if (heaped)
-                row.back().normal =
-                    glm::normalize(row.back().normal + atHeight(out, 0) * across * 1.5f);
-        }
-        if (hand < 0) std::ranges::reverse(row);
-    }
-    surfaces.sheet(Look::Snowbank, rows);
-}
-
 void pavePlot(Surfaces& surfaces, const Plot& plot, Surface surface, float lift) {
     if (surface != Surface::Asphalt && surface != Surface::Paving) return;
     surfaces.cover(surface == Surface::Asphalt ? Look::Asphalt : Look::Paving, plot, 4,
@@ -256,34 +198,6 @@ void edgeYard(Surfaces& surfaces, const Plot& yard) {
 }
 
 }  // namespace
-
-Carriageway::Carriageway(const MapPlan& plan, const RoadLink& roadLink)
-    : link(roadLink), standard(standardOf(link.kind)), plan_(plan) {
-    constexpr float kSag = 0.03f;  // how far a chord may stray from the curve
-    for (float along = link.open.from; along < link.open.to - 1 || sections.empty();) {
-        sections.push_back(along);
-        const float rise =
-            link.line.at(along + 9).y + link.line.at(along - 3).y - 2 * link.line.at(along + 3).y;
-        const float bend = std::abs(link.line.curvatureAt(along + 3)) + 4 * std::abs(rise) / 36;
-        along += clamp(std::sqrt(8 * kSag / (bend + 1e-6f)), 2, 7);
-    }
-    sections.push_back(std::max(link.open.to, link.open.from + 0.01f));
-}
-
-Vec3 Carriageway::onSection(float along, float offset) const {
-    Vec3 point = plan_.ground(link.line.beside(along, offset));
-    if (standard.paved) point.y += kPavingLift;
-    if (link.onBridge(along)) point.y = std::max(point.y, link.line.at(along).y);
-    return point;
-}
-
-Vec3 Carriageway::at(float along, float offset) const {
-    const auto after = std::ranges::lower_bound(sections, along);
-    if (!standard.paved || after == sections.begin() || after == sections.end() || *after == along)
-        return onSection(along, offset);
-    return glm::mix(onSection(after[-1], offset), onSection(*after, offset),
-                    (along - after[-1]) / (*after - after[-1]));
-}
 
 void paveRoads(Surfaces& surfaces) {
     const MapPlan& plan = surfaces.plan;

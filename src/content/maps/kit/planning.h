@@ -30,6 +30,9 @@ float beyondEdge(const MapLayout& layout, Vec2 point);
 /// The ground that a tunnel's hill covers.
 Plot plotOf(const Tunnel& tunnel);
 
+/// The height of that hill, over the cutting that the road runs in.
+float hillOver(const Tunnel& tunnel, const MapPlan& plan, Vec2 point);
+
 void claim(MapPlan& plan, const Plot& plot, LandUse use);
 Plot footprintOf(const Placement& placement, bool snowy);
 

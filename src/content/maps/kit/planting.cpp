@@ -144,6 +144,18 @@ void plantBanks(MapPlan& plan, Random& random) {
     });
 }
 
+void plantOverTunnel(MapPlan& plan, const Tunnel& tunnel, Random& random) {
+    const Plot hill = plotOf(tunnel);
+    jitteredGrid(3.f - hill.size / 2.f, hill.size / 2.f - 10.f, 10, random, [&](Vec2 local) {
+        const Vec2 at = hill.toWorld(local);
+        const Scenery kind = random.oneIn(3) ? Scenery::Bush : random.pick(plan.layout.wildTrees);
+        plan.plants.push_back({.kind = kind,
+                               .position = atHeight(at, hillOver(tunnel, plan, at) - 0.1f),
+                               .heading = random.real(0, 360),
+                               .grounded = false});
+    });
+}
+
 void stackHay(MapPlan& plan, const Field& field, Random& random) {
     constexpr float kSpacing = 24;
     jitteredGrid(6.f - field.plot.size / 2.f, field.plot.size / 2.f - kSpacing, kSpacing, random,
@@ -194,6 +206,7 @@ void plantLand(MapPlan& plan, Random& random) {
     plantBanks(plan, random);
     plantWaysides(plan, random);
     plantShores(plan, random);
+    for (const Tunnel& tunnel : plan.layout.tunnels) plantOverTunnel(plan, tunnel, random);
 }
 
 }  // namespace tamrin::planning

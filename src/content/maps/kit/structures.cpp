@@ -6,7 +6,7 @@ namespace tamrin {
 namespace {
 
 // All in metres.
-constexpr float kTunnelHalfWidth = 6, kTunnelHeight = 7;
+
 constexpr float kTurfTile = 8;
 
 void raiseBridge(Surfaces& surfaces, const RoadLink& link, RoadLink::Span span) {
@@ -53,13 +53,7 @@ void raiseTunnel(Surfaces& surfaces, const Tunnel& tunnel) {
     const MapPlan& plan = surfaces.plan;
     const Plot hill = planning::plotOf(tunnel);
     const float floor = plan.groundHeight(tunnel.mouth);
-    const auto hillAt = [&](Vec2 point) {
-        const Vec2 local = hill.toLocal(point);
-        const float ground = plan.groundHeight(point),
-                    crown = floor + kTunnelHeight + 2.2f + 0.22f * (local.y + hill.size.y / 2);
-        return glm::mix(std::max(ground, crown), ground - 0.3f,
-                        glm::smoothstep(8.f, hill.size.x / 2, std::abs(local.x)));
-    };
+    const auto hillAt = [&](Vec2 point) { return planning::hillOver(tunnel, plan, point); };
     surfaces.cover(Look::Turf, hill, 2 * kSpacing, [&](Vec2 point, Vec2) {
         const Vec3 normal{hillAt(point) - hillAt(point + Vec2(1, 0)), 1,
                           hillAt(point) - hillAt(point + Vec2(0, 1))};
@@ -107,10 +101,18 @@ void raiseHump(Surfaces& surfaces, const Hump& hump) {
         const float profile = std::pow(clamp01((1 - share.y) * 1.08f), 1.35f);
         return (hump.height + 0.05f) * profile * (1 - glm::smoothstep(0.62f, 1.f, share.x)) - 0.03f;
     };
+    surfaces.cover(Look::Ruts, {hump.plot.centre, hump.plot.size - Vec2(4, 0), hump.plot.heading},
+                   1, [&](Vec2 point, Vec2 unit) {
+                       Vertex vertex =
+                           surfaces.draped(point, riseAt(point) + 0.04f, 1,
+                                           kWhite.shaded(1 - 0.4f * riseAt(point) / hump.height));
+                       vertex.uv = unit;
+                       return vertex;
+                   });
     surfaces.cover(Look::Earth, hump.plot, 1, [&](Vec2 point, Vec2) {
         const float rise = riseAt(point);
         Vertex vertex =
-            surfaces.draped(point, rise, kTurfTile, kWhite.shaded(1 - 0.2f * rise / hump.height));
+            surfaces.draped(point, rise, kTurfTile, kWhite.shaded(1 - 0.3f * rise / hump.height));
         vertex.normal =
             glm::normalize(vertex.normal + 2.f * Vec3{rise - riseAt(point + Vec2(0.5f, 0)), 0,
                                                       rise - riseAt(point + Vec2(0, 0.5f))});
@@ -143,7 +145,7 @@ void pourWater(Surfaces& surfaces) {
         surfaces.sheet(Look::Water, {{at(0, 0), at(1, 0)}, {at(0, 1), at(1, 1)}});
     });
     for (const Mud& mud : plan.layout.mud) {
-        surfaces.cover(Look::Puddle, {mud.at, Vec2(2.4f * mud.radius), mud.at.x * 37}, 2,
+        surfaces.cover(Look::Puddle, {mud.at, Vec2(2.5f * mud.radius), mud.at.x * 37}, 2,
                        [&](Vec2 point, Vec2 unit) {
                            Vertex vertex = surfaces.draped(point, 0.04f, 1);
                            vertex.uv = unit;

@@ -79,6 +79,12 @@ void addWires(StaticBatch& batch, const MapPlan& plan) {
 void addMarkerPosts(StaticBatch& batch, const MapPlan& plan) {
     constexpr float kOnStraights = 36, kInBends = 13, kBend = 1.f / 280, kDrawDistance = 70;
     static const MeshPtr post = markerPost(false), snowPole = markerPost(true);
+    for (const Hump& hump : plan.humps)
+        for (const float hand : {-1.f, 1.f})
+            batch.add(
+                snowPole, plainPaint(),
+                transformOf(plan.ground(hump.plot.toWorld({hand * (hump.plot.size.x / 2 - 1), 0})),
+                            yaw(hump.plot.heading), {2, 1.9f, 2}));
     for (const RoadLink& link : plan.roads.links) {
         if (link.kind != RoadKind::Highway && link.kind != RoadKind::Country &&
             link.kind != RoadKind::Snow)

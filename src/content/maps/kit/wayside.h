@@ -10,7 +10,7 @@ namespace tamrin {
 void addSignposts(Object& parent, const MapPlan& plan);
 /// From each power pole to the next.
 void addWires(StaticBatch& batch, const MapPlan& plan);
-/// Along highways, round the bends of country roads, and as snow poles in winter.
+/// Along highways, round the bends of country roads, at jumps, and as snow poles in winter.
 void addMarkerPosts(StaticBatch& batch, const MapPlan& plan);
 /// Over factory chimneys and camp fires.
 void addSmoke(Object& parent, const MapPlan& plan);
