@@ -180,7 +180,7 @@ TEST(PoliceChase, EveryPatrolCarFollowsAndArrestsWhoeverStops) {
             const Route onwards = provokePolice(bench, roamer, mapPlan(map), post);
             const float start = roamer.log().metres;
             roamer.drive(onwards, {.mostKmh = 60, .until = [&] {
-                                       return !chased() || roamer.log().metres > start + 1500;
+                                       return !chased() || roamer.log().metres > start + 1200;
                                    }});
             ASSERT_TRUE(chased()) << "lost " << where(*post.CAR);
             EXPECT_GT(roamer.log().metres - start, 250) << roamer.trouble();

@@ -109,8 +109,8 @@ void addOverhead(MeshBuilder& mesh) {
                {0, 1.35f, 0.39f}},
               0.008f);
     const auto mirror = mesh.at(kMirrorCentre, {-4, 14, 0});
-    mesh.bevelBox(Vec3(0), {0.21f, 0.062f, 0.026f}, 0.011f);
-    useTrim(mesh, TrimPatch::Mirror).panel({0, 0, -0.014f}, {0.188f, 0.044f}, kBackward);
+    mesh.bevelBox(Vec3(0), {0.185f, 0.054f, 0.024f}, 0.011f);
+    useTrim(mesh, TrimPatch::Mirror).panel({0, 0, -0.013f}, {0.165f, 0.038f}, kBackward);
 }
 
 /// The hands hold the rim a little above its middle.

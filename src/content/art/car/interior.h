@@ -12,7 +12,7 @@ inline constexpr Vec3 kDriverEye(kDriverX, 1.21f, -0.17f);
 inline constexpr Vec3 kSteeringHub(kDriverX, 0.875f, 0.3f);
 inline constexpr float kSteeringTilt = 20;  ///< degrees
 inline constexpr float kSteeringRadius = 0.178f;
-inline constexpr Vec3 kMirrorCentre(0, 1.262f, 0.43f);
+inline constexpr Vec3 kMirrorCentre(0, 1.282f, 0.42f);
 /// The dials' centres, speedometer first, and how far their faces lean back.
 inline constexpr Vec3 kDialCentres[] = {{kDriverX - 0.073f, 0.925f, 0.497f},
                                         {kDriverX + 0.073f, 0.925f, 0.497f}};

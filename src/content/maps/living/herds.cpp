@@ -40,7 +40,7 @@ const std::vector<Herd> kHerds[] = {{kCows, kSheep, kHorses, kPigs, kCows, kDeer
 
 std::vector<Plot> findPastures(const MapPlan& plan) {
     std::vector<Plot> pastures;
-    for (const Wayside& way : waysides(plan.roads, 45, 30)) {
+    for (const Wayside& way : waysides(plan.roads, 15, 20)) {
         const Plot plot{way.offRoad(kPasture / 2 + 6), Vec2(kPasture), way.heading()};
         const auto isNear = [&](const Plot& other) {
             return glm::distance(other.centre, plot.centre) < kHerdSpacing;
@@ -52,7 +52,7 @@ std::vector<Plot> findPastures(const MapPlan& plan) {
             return std::abs(plan.groundHeight(plot.toWorld(half)) -
                             plan.groundHeight(plot.toWorld(-half)));
         };
-        if (std::max(rise({kPasture / 2, 0}), rise({0, kPasture / 2})) < 2)
+        if (std::max(rise({kPasture / 2, 0}), rise({0, kPasture / 2})) < 3)
             pastures.push_back(plot);
     }
     return pastures;

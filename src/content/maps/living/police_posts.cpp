@@ -123,9 +123,11 @@ std::vector<Wayside> choosePosts(const MapPlan& plan, int count) {
     return posts;
 }
 
-/// The red and blue that the light bar throws on the road.
+/// The red and blue that the light bar throws on the road. Sunshine would drown it, and lights are
+/// dear.
 Object& addBeaconGlow(Object& car) {
     Object& glow = car.addChild("Beacon glow", kUp * 2.4f);
+    if (shared.MENU_MANAGER.WEATHER == kSunny) return glow;
     for (const Color color : {rgb(0x3a6bff), rgb(0xff2a2a)}) {
         Light& light = glow.addChild("Light").add<Light>();
         light.color = color;
