@@ -120,6 +120,34 @@ TEST_F(FreeRide, TheHighwayAllowsAMinuteAboveAHundred) {
     EXPECT_GE(frames, 60 * 60);
 }
 
+TEST_F(FreeRide, TheAutopilotGetsThereWithoutAKnock) {
+    launch(kSummerMap);
+    const MapPlan& plan = mapPlan(kSummerMap);
+    build([&] {
+        Object::create("wall")
+            .addChild("", plan.ground({1002.5f, 1400}))
+            .add<BoxCollider>(Vec3{5, 4, 1});
+    });
+    const struct {
+        const char* what;
+        Vec2 from;
+        float heading;
+        Vec2 to;
+    } drives[]{
+        {"turning round in a street", {1002, 960}, 0, {998, 925}},
+        {"past a blocked lane", {1002, 1330}, 0, {1002, 1450}},
+        {"round a village's fences", {1938, 820}, 180, planOf(plan.freeSpotNear({1882, 726}, 4))},
+    };
+    for (const auto& drive : drives) {
+        SCOPED_TRACE(drive.what);
+        bench.place(plan.ground(drive.from) + kUp * 0.3f, drive.heading);
+        EXPECT_TRUE(roamer.driveTo(plan.ground(drive.to), {.mostSeconds = 120}))
+            << roamer.trouble();
+        EXPECT_LT(glm::distance(planOf(carPosition()), drive.to), 2);
+        EXPECT_EQ(roamer.log().stuck, 0);
+    }
+}
+
 TEST_F(FreeRide, FordsSplashAndTheLakeDrowns) {
     launch(kSecondMap);
     const MapPlan& plan = mapPlan(kSecondMap);

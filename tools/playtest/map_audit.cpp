@@ -69,7 +69,7 @@ void auditRoads(const MapPlan& plan, const ReportProblem& report) {
     }
 }
 
-void auditStart(const MapPlan& plan, const Start& start, const ReportProblem& report) {
+void auditStart(const MapPlan& plan, const StartPoint& start, const ReportProblem& report) {
     const Vec2 at = planOf(start.position);
     const std::string name = "the start at " + where(start.position);
     const RoadPoint road = plan.roads.nearest(at);
@@ -112,7 +112,7 @@ void auditMap(const MapPlan& plan, const ReportProblem& report) {
     bench.frames(3);
     for (const std::string& problem : plan.problems) report(problem);
     auditRoads(plan, report);
-    for (const Start& start : plan.layout.starts) auditStart(plan, start, report);
+    for (const StartPoint& start : plan.layout.starts) auditStart(plan, start, report);
     for (const NamedPlace& place : plan.places)
         if (obstacleAt(place.stop, Vec2(8), place.yard.heading))
             report("there is no room to stop at " + place.id);

@@ -109,7 +109,7 @@ void markLandUse(MapPlan& plan) {
         claim(plan, yard.plot, LandUse::Yard);
         claimDisc(plan, yard.plot.centre, kStopRadius, LandUse::Road);
     }
-    for (const Start& start : plan.layout.starts)
+    for (const StartPoint& start : plan.layout.starts)
         claim(plan,
               {planOf(start.position) + directionOf(start.heading) * 14.f, {5, 42}, start.heading},
               LandUse::Road);

@@ -37,7 +37,7 @@ void raiseHills(MapPlan& plan) {
 
 std::vector<Vec3> pinsOf(const MapLayout& layout) {
     std::vector<Vec3> pins;
-    for (const Start& start : layout.starts)
+    for (const StartPoint& start : layout.starts)
         pins.push_back(start.position - Vec3(0, kStartDrop, 0));
     for (const Road& road : layout.roads)
         for (const Waypoint& point : road.points)

@@ -111,13 +111,10 @@ struct Place {
     std::optional<float> height = {};
 };
 
-/// A fixed point where a car is put down. The ground is pinned just under it and kept clear for 30
-/// m ahead; one that is not on a road or in a yard gets a yard of its own.
-using Start = StartPoint;
 /// How far the ground is pinned below a start.
 inline constexpr float kStartDrop = 0.8f;
 /// The waypoint that puts a start in the right-hand lane of a road of that kind.
-Waypoint through(const Start& start, RoadKind kind);
+Waypoint through(const StartPoint& start, RoadKind kind);
 
 /// The mouth of a tunnel on the map's edge. Lead a road straight in, and end it `kTunnelLength`
 /// inside.
@@ -143,7 +140,9 @@ struct MapLayout {
     std::vector<Ford> fords;
 
     std::vector<Road> roads;
-    std::vector<Start> starts;
+    /// The ground is pinned just under each and kept clear for 30 m ahead; one that is not on a
+    /// road or in a yard gets a yard of its own.
+    std::vector<StartPoint> starts;
     std::vector<Tunnel> tunnels;
     std::vector<Jump> jumps;
     std::vector<Mud> mud;

@@ -57,7 +57,7 @@ void addYard(MapPlan& plan, std::vector<TracedRoad>& roads, const Place& place) 
     const float climb = std::max(plot.distanceTo(planOf(access.point)) - 14, 0.f) * kDriveGrade;
     float height = place.height.value_or(
         std::clamp(plan.groundHeight(place.at), access.point.y - climb, access.point.y + climb));
-    for (const Start& start : plan.layout.starts)
+    for (const StartPoint& start : plan.layout.starts)
         if (plot.distanceTo(planOf(start.position)) < 0) height = start.position.y - kStartDrop;
     plan.yards.push_back({plot, height, place.surface});
     if (access.distance >= kOnRoad)
@@ -66,7 +66,7 @@ void addYard(MapPlan& plan, std::vector<TracedRoad>& roads, const Place& place) 
 }
 
 void addYardsForStarts(MapPlan& plan, std::vector<TracedRoad>& roads) {
-    for (const Start& start : plan.layout.starts) {
+    for (const StartPoint& start : plan.layout.starts) {
         const Vec2 at = planOf(start.position);
         const Access access = nearestRoad(roads, at);
         const bool inYard = std::ranges::any_of(
@@ -169,7 +169,7 @@ void settleThings(MapPlan& plan) {
 
 }  // namespace
 
-Waypoint through(const Start& start, RoadKind kind) {
+Waypoint through(const StartPoint& start, RoadKind kind) {
     Waypoint point =
         planOf(start.position) - rightOf(directionOf(start.heading)) * standardOf(kind).laneOffset;
     point.heading = start.heading;

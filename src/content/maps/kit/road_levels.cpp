@@ -35,7 +35,7 @@ const Ford* fordNear(const MapLayout& layout, Vec2 point) {
 
 /// Level with the point where cars arrive from it.
 float floorOf(const Tunnel& tunnel, const MapPlan& plan) {
-    for (const Start& start : plan.layout.starts)
+    for (const StartPoint& start : plan.layout.starts)
         if (glm::distance(planOf(start.position), tunnel.mouth) < kTunnelLength)
             return start.position.y - kStartDrop;
     return plan.groundHeight(tunnel.mouth);
@@ -124,7 +124,7 @@ void levelRoad(TracedRoad& road, const std::vector<Waypoint>& waypoints,
     pinToWater(pins, road, heights, plan);
     for (const Waypoint& waypoint : waypoints)
         if (waypoint.height) pinAround(pins, road.line, waypoint.at, 2, *waypoint.height);
-    for (const Start& start : plan.layout.starts)
+    for (const StartPoint& start : plan.layout.starts)
         pinAround(pins, road.line, planOf(start.position), standard.halfWidth + 1,
                   start.position.y - kStartDrop);
     pinToRoads(pins, road, earlier);

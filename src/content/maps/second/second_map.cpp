@@ -12,11 +12,9 @@ using enum RoadKind;
 
 constexpr float kTunnelX = 2177, kTunnelZ = 192.74f;  // puts the arrival in the eastbound lane
 
-Start asStart(const StartPoint& point) { return {point.position, point.heading}; }
-
 /// The waypoint that takes a road through a start point.
 Waypoint start(size_t index, RoadKind kind = Dirt) {
-    return through(asStart(startPoints(kSecondMap)[index]), kind);
+    return through(startPoints(kSecondMap)[index], kind);
 }
 
 std::vector<Road> roads() {
@@ -245,8 +243,8 @@ MapLayout layout() {
     map.roughness = 5.5f;
     map.hills = hills();
     map.roads = roads();
-    for (const StartPoint& point : startPoints(kSecondMap)) map.starts.push_back(asStart(point));
-    map.starts.push_back(asStart(kSecondMapArrival));
+    for (const StartPoint& point : startPoints(kSecondMap)) map.starts.push_back(point);
+    map.starts.push_back(kSecondMapArrival);
     map.tunnels = {{{kTunnelX, kTunnelZ}, 270}};
     map.places = secondPlaces();
     map.frontages = {

@@ -10,15 +10,13 @@ namespace {
 using enum Scenery;
 using enum RoadKind;
 
-Start asStart(const StartPoint& point) { return {point.position, point.heading}; }
-
 /// The waypoint that takes a road through a start point.
 Waypoint start(size_t index, RoadKind kind = Snow) {
-    return through(asStart(startPoints(kWinterMap)[index]), kind);
+    return through(startPoints(kWinterMap)[index], kind);
 }
 
 Road rallyRoad() {
-    const Waypoint line = through(asStart(kRallyGameStart), Trail);
+    const Waypoint line = through(kRallyGameStart, Trail);
     return {Trail,
             {line,
              straightTo({1230, 2619.5f}),
@@ -180,8 +178,8 @@ MapLayout layout() {
                  {{1300, 2440}, 130, 12}};
     map.lakes = {kIceLake, {{895, 3655}, {54, 100}, kIceLake.basin}};
     map.roads = roads();
-    for (const StartPoint& point : startPoints(kWinterMap)) map.starts.push_back(asStart(point));
-    map.starts.push_back(asStart(kRallyGameStart));
+    for (const StartPoint& point : startPoints(kWinterMap)) map.starts.push_back(point);
+    map.starts.push_back(kRallyGameStart);
     map.places = winterPlaces();
     addSettlement(map);
     addCollectibles(map);
