@@ -8,7 +8,8 @@
 namespace tamrin::story {
 namespace {
 
-constexpr float kChaseKmh = 68;  // a player who keeps going gets away
+constexpr float kChaseKmh = 85;  // a player who keeps going gets away
+constexpr float kChaseTorque = 3400;
 
 /// Takes the bandit bar away with its step. For guards it shows the bar too, and leaves only the
 /// nearest of them on watch, since the others would drain the bar faster than he fills it.
@@ -19,14 +20,41 @@ public:
 
     void onDisable() override { hide(bar); }
     void onLateFrame() override {
+        constexpr float kWarning = 35;  // metres
+        std::erase_if(guards, [](const Ref<BANDIT_AI1>& guard) { return !guard; });
         if (guards.empty()) return;
-        show(bar);
-        const auto nearest = std::ranges::min_element(guards, {}, [](const Ref<BANDIT_AI1>& guard) {
+        const auto range = [](const Ref<BANDIT_AI1>& guard) {
             return glm::distance(guard->object().position(), cameraPosition());
-        });
-        for (const Ref<BANDIT_AI1>& guard : guards)
-            guard->setEnabled(guard.get() == nearest->get());
+        };
+        const Ref<BANDIT_AI1>& nearest = *std::ranges::min_element(guards, {}, range);
+        for (const Ref<BANDIT_AI1>& guard : guards) guard->setEnabled(&guard == &nearest);
+        setShown(bar, range(nearest) < kWarning || (shown(bar) && shared.BANDIT_UI.fill > 0));
     }
+};
+
+/// Once his goal has been reached a guard walks off, and soon stops watching. Otherwise merely
+/// turning round in his yard would end the ride.
+class GoesOffDuty : public Component {
+public:
+    WIRE(Object, goal);
+    float heading = 0;  ///< of his way out
+
+    void onFrame() override {
+        constexpr float kPace = 1.3f, kSeconds = 4.5f;
+        if (goal) return;
+        Object& man = object();
+        if (walked_ == 0) man.get<Animator>()->crossFade(personClip(Gesture::Walk), 0.2f);
+        walked_ += frameTime();
+        man.setPose(man.position() + man.forward() * (kPace * frameTime()),
+                    slerpRotation(man.rotation(), yaw(heading), 6 * frameTime()));
+        if (walked_ < kSeconds) return;
+        man.get<Animator>()->crossFade(personClip(Gesture::Stand), 0.2f);
+        destroyComponent(*man.get<BANDIT_AI1>());
+        setEnabled(false);
+    }
+
+private:
+    float walked_ = 0;  ///< seconds
 };
 
 /// Starts its car once the player has driven past.
@@ -54,12 +82,15 @@ BanditWatch& watchOf(Stage& stage) {
 
 Piece guard() {
     return [](Stage& stage) {
-        const Vec2 at = stage.spot.toWorld({4.4f, -3.5f});
+        const Vec2 at = stage.spot.toWorld({4.2f, 2});
         Object& man =
             stage.step.addChild("guard", stage.ground(at), yaw(headingOf(stage.spot.centre - at)));
         BanditWatch& watch = watchOf(stage);
         addPerson(man, Person::Bandit, Gesture::Stand, int(watch.guards.size()));
         watch.guards.emplace_back(man.add<BANDIT_AI1>());
+        auto& duty = man.add<GoesOffDuty>();
+        duty.goal = stage.guide.goals.back().object;
+        duty.heading = stage.spot.heading + 180;
     };
 }
 
@@ -73,6 +104,7 @@ Piece ambush(Vec2 at, Vec2 towards) {
                                 yaw(headingOf(way.directionAt(0))));
         const AiCar chaser = addAiVehicle(car, AIDriver::Kind::Chaser, Vehicle::Bandit);
         chaser.driver.CUSTOM_WAYPOINTS = addChaseRoute(stage.step, stage.guide.car);
+        chaser.controller.engineTorque = kChaseTorque;
         chaser.driver.limitSpeed = true;
         chaser.driver.maximumSpeed = kChaseKmh;
         chaser.driver.setEnabled(false);

@@ -3,9 +3,11 @@
 #include "content/art/scenery/beacons.h"
 #include "content/sound/sounds.h"
 #include "content/story/stage.h"
+#include "data/tags.h"
 #include "missions/knock_over.h"
 #include "missions/sensors.h"
-#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/rigid_body.h"
 
 namespace tamrin::story {
 namespace {
@@ -85,6 +87,20 @@ MissionPickup& addPickupSensor(Object& pickup, Counter counter) {
     return pickup.add<DESTROY_4>();
 }
 
+/// Sends a board cartwheeling off the road once it is knocked loose. A car that swept it along
+/// would jam it against the next one.
+class Flung : public Component {
+public:
+    void onTriggerEnter(Collider& other) override {
+        auto* body = object().get<RigidBody>();
+        if (!enabled() || !body || !isPlayer(other)) return;
+        setEnabled(false);
+        physics::ignoreCollision(*object().get<BoxCollider>(), other);
+        body->setVelocity(other.body()->velocity() * 0.8f + object().right() * 5.f + kUp * 5.f);
+        body->setAngularVelocity(object().right() * 5.f + kUp * 2.f);
+    }
+};
+
 void addWaypost(Stage& stage, float along, Words label, float passedWithin) {
     stage.guide.goals.push_back(
         {.object = stage.step.addChild("waypost", stage.guide.course.at(along)),
@@ -111,6 +127,16 @@ Piece course(std::vector<Vec2> points) {
     return [=](Stage& stage) {
         const RoadNetwork& roads = stage.plan.roads;
         stage.guide.course = roads.lineOf(roads.routeThrough(points), Lane::Right);
+    };
+}
+
+Piece besideCourse(float share) {
+    return [share](Stage& stage) {
+        const Station station = stationAt(stage, stage.guide.course.length() * share);
+        stage.spot = {station.beside(station.road.outerWidth() + 1),
+                      {},
+                      headingOf(-rightOf(station.forward))};
+        stage.peopleThere = 0;
     };
 }
 
@@ -170,6 +196,7 @@ Piece hoardings(int count, Poster poster) {
             Object& light = stage.step.addChild("light", foot);
             addLightColumn(light, 1.9f, 0.9f, kGoalColour.withAlpha(0.7f));
             board.add<DESTROY_3>().OBJ = light;
+            board.add<Flung>();
             swerve(stage.guide.course, station.along, station.beside(edge - kCarInFromEdge));
             stage.guide.goals.push_back(
                 {light, {"Billboard", "Щит"}, "gps_fixed", false, station.along});

@@ -10,21 +10,22 @@
 namespace tamrin::story {
 namespace {
 
-/// People stand in an arc just outside the zone, on the side away from the road.
+/// People stand in an arc just outside the zone, to the side, where the car does not hide them.
 Object& addExtra(Stage& stage, Object& parent, Extra extra, Gesture gesture) {
-    constexpr float kRadius = 5.4f, kApart = 15;  // metres, degrees
+    constexpr float kRadius = 4.8f, kFirst = 275, kApart = 11;  // metres, degrees
     const int n = stage.peopleThere++;
-    const float bearing = 200 + kApart * float(n % 2 ? -(n + 1) / 2 : n / 2);
-    const Vec2 at = stage.spot.toWorld(directionOf(bearing) * (kRadius + 0.25f * float(n % 3)));
-    Object& person =
-        parent.addChild("person", stage.ground(at), yaw(headingOf(stage.spot.centre - at)));
+    const float bearing = kFirst - kApart * float(n);
+    const Vec2 at = stage.spot.toWorld(directionOf(bearing) * (kRadius + 0.7f * float(n % 2)));
+    Object& person = parent.addChild("person", stage.ground(at),
+                                     yaw(headingOf(stage.spot.toWorld({0, 4}) - at)));
     addPerson(person, extra.person, gesture, extra.variant);
     return person;
 }
 
 /// The nearest free ground of that size beside or behind the zone.
 std::optional<Plot> findRoom(Stage& stage, Vec2 size) {
-    constexpr float kFarthest = 26;
+    constexpr float kFarthest = 26;  // metres
+    constexpr float kLevel = 0.98f;
     for (float radius = 6.4f + size.x / 2; radius < kFarthest; radius += 1.5f)
         for (const float bearing :
              {110.f, 250.f, 135.f, 225.f, 90.f, 270.f, 160.f, 200.f, 70.f, 290.f}) {
@@ -34,7 +35,9 @@ std::optional<Plot> findRoom(Stage& stage, Vec2 size) {
                 return other.distanceTo(plot.centre) < size.y / 2 + 0.3f;
             };
             if (std::ranges::any_of(stage.taken, inTheWay)) continue;
-            if (!stage.plan.isFree(plot.grown(0.4f), LandUse::Verge)) continue;
+            if (!stage.plan.isFree(plot.grown(0.4f), LandUse::Verge) ||
+                stage.plan.groundNormal(plot.centre).y < kLevel)
+                continue;
             return stage.taken.emplace_back(plot);
         }
     return {};
@@ -68,8 +71,9 @@ Piece parked(Vehicle vehicle, Color paint) {
         const VehicleSize size = vehicleSize(vehicle);
         const std::optional<Plot> room = findRoom(stage, planOf(size.size));
         if (!room || !clearOfPlayer(stage, *room)) return;
-        Object& object =
-            stage.backdrop.addChild("vehicle", stage.ground(room->centre), yaw(room->heading));
+        const Quat tilt = rotationBetween(kUp, stage.plan.groundNormal(room->centre));
+        Object& object = stage.backdrop.addChild("vehicle", stage.ground(room->centre),
+                                                 tilt * yaw(room->heading));
         show(addParkedVehicle(object, vehicle, paint).beacons);
         object.add<BoxCollider>(size.size, size.centre);
     };

@@ -86,7 +86,7 @@ void addMessages(MissionEngine& engine, Object& panels, const Script& script) {
 }
 
 void addAnnouncements(MissionEngine& engine, Object& hud) {
-    Object& banner = plate(hud, line(2, 460), kPanel.withAlpha(0.85f), 28).object();
+    Object& banner = plate(hud, line(1, 460), kPanel.withAlpha(0.85f), 28).object();
     Slot rest = Slot{}.inset(6);
     badge(banner, rest.cutLeft(44, 8), "flag");
     engine.MISSION_TEXT = label(banner, rest.inset(10, 0), {}, kTitle.sized(29));
@@ -113,7 +113,7 @@ Object& addGauge(Object& hud, const Gauge& gauge) {
 
 Object& addBanditBar(Object& hud) {
     const Meter meter =
-        addMeter(hud, 1, {"bandit bar", {}, {"Bandits", "Бандиты"}, "report", 0}, kBad);
+        addMeter(hud, 2, {"bandit bar", {}, {"Bandits", "Бандиты"}, "report", 0}, kBad);
     meter.bar.object().add<BANDIT_UI>();
     return meter.root;
 }

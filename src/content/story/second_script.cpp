@@ -144,16 +144,17 @@ const std::vector<Letter> kHomeDelivery{
       "Юристу нужны подписи, золотце, а натощак у нас никто ничего не подписывает. Приезжай "
       "на Пасеку, это к северу от Чёртовых горок. Я тут медку отложила."}},
     {kNyura,
-     {"Four jars, four calls: Devil's Humps, Dawn Farm, Zaluzhye and Windmill Hill. Come to "
+     {"Four jars, four calls: Devil's Humps, Crane Marsh, Dawn Farm and Zaluzhye. Come to "
       "a proper stop at each. First the honey, then the pen. Not the other way round.",
-      "Четыре банки, четыре адреса: Чёртовы горки, ферма «Заря», Залужье и Мельничный холм. "
+      "Четыре банки, четыре адреса: Чёртовы горки, Журавлиное болото, ферма «Заря» и Залужье. "
       "У каждого останавливайся как положено. Сперва мёд, потом ручка. Не перепутай."}},
     {kNyura,
-     {"They've all signed? Even the miller? He hasn't agreed with anyone in forty years. "
-      "Now take the petition to Mitya at Lakeside Camp, and don't let him put his tea on "
+     {"They've all signed? Even old Pakhom? He hasn't agreed with anyone in forty years. "
+      "Now take the petition to Mitya: he's at Last Petrol, waiting for the post van. And don't "
+      "let him put his tea on "
       "it.",
-      "Все подписали? И мельник? Он же сорок лет ни с кем не соглашался. Теперь вези бумагу "
-      "Мите, в Лагерь у озера, да смотри, чтобы он на неё чай не поставил."}},
+      "Все подписали? И дед Пахом? Он же сорок лет ни с кем не соглашался. Теперь вези бумагу "
+      "Мите, он ждёт почту на Последней заправке. Да смотри, чтобы он на неё чай не поставил."}},
     {kMitya,
      {"A hundred and twelve signatures, slightly sticky. I've sent them to the governor. "
       "His office says people are all very well, but to make it a nature reserve we need a "

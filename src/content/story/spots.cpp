@@ -33,11 +33,14 @@ Object& addZone(Stage& stage) {
     return zone;
 }
 
+/// Low, so that the people beyond it can be seen.
+void addRing(Object& object) { addLightColumn(object, kZoneRadius, 0.9f, kGoalColour); }
+
 /// A ring round the zone, and a ray that shows over the roofs.
 Object& addBeacon(Object& zone) {
     Object& beacon = zone.addChild("beacon");
     beacon.tag = kFinishedStepTag;
-    addLightColumn(beacon, kZoneRadius, 1.8f, kGoalColour.withAlpha(0.8f));
+    addRing(beacon);
     addLightColumn(beacon.addChild("ray", kUp * 6.f), 0.45f, 40, kGoalColour.withAlpha(0.55f));
     return beacon;
 }
@@ -51,6 +54,10 @@ StopPoint& addSensor(Object& zone, Call call) {
 }  // namespace
 
 Vec3 Stage::ground(Vec2 point) const { return plan.ground(point) + kUp * (kPavingLift / 2); }
+
+Piece dress(const char* place) {
+    return [place](Stage& stage) { goTo(stage, place); };
+}
 
 Piece stopAt(Spot spot, std::string icon) {
     return [=](Stage& stage) {
@@ -75,8 +82,8 @@ Piece callAt(Spot spot, Call call, Item item, std::string icon) {
     return [=](Stage& stage) {
         const Words name = goTo(stage, spot);
         Object& zone = addZone(stage);
-        addLightColumn(zone, kZoneRadius, 1.8f, kGoalColour.withAlpha(0.8f));
-        addHoveringModel(zone.addChild("sign", kUp * 1.2f), itemModel(item), kClear);
+        addRing(zone);
+        addHoveringModel(zone.addChild("sign", kUp * 0.3f), itemModel(item), kGoalColour);
         StopPoint& sensor = addSensor(zone, call);
         sensor.SND = clip(Sound::pickup);
         if (call == Call::Deliver) {

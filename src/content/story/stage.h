@@ -101,6 +101,11 @@ Piece endToEnd(float kmh, Words label);
 
 // Dressing.
 
+/// Moves on to a named place, only to dress it.
+Piece dress(const char* place);
+/// The same for the verge, that share of the way along the course.
+Piece besideCourse(float share);
+
 struct Extra {
     Person person;
     int variant = 0;

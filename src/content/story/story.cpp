@@ -4,6 +4,7 @@
 #include "content/sound/sounds.h"
 #include "content/story/screens.h"
 #include "platform/render/camera.h"
+#include "world/police/police.h"
 
 namespace tamrin::story {
 namespace {
@@ -79,6 +80,8 @@ void buildChapter(MissionEngine& engine, const PlayScene& scene, const Script& s
     engine.UI = scene.hud;
     giveSounds(engine);
     addAnnouncements(engine, scene.hud);
+    for (POLICE_CONTROL* post : findAll<POLICE_CONTROL>(true))
+        post->COMPLETE_IMG = engine.MISSION_COM_IMG;
     addMessages(engine, scene.panels, script);
     for (const Gauge& gauge : setting.gauges)
         engine.objects[gauge.name] = addGauge(scene.hud, gauge);

@@ -19,7 +19,7 @@ const Letter kIntro{
      "a word you read on a poster. I'll text in a couple of minutes if I need a hand.",
      "С возвращением в Тамринск! «Тамрин» теперь твой: я в нём каждый болт перебрал. "
      "Прокатись, посмотри, что изменилось. У нас скоро выборы, так что плакатам не верь. "
-     "Понадобишься — напишу через пару минут."}};
+     "И поглядывай на телефон: через пару минут напишу."}};
 
 const std::vector<Letter> kBadStart{
     {kBorya,
@@ -276,11 +276,11 @@ const std::vector<Letter> kGangsterShare{
 const std::vector<Letter> kRevengeAndTheLaw{
     {kSpike,
      {"It's Spike. The boss blamed me and burned my motorbike. So: he sent me to dump his "
-      "account books, and I sort of dropped them. Ten folders, on the forest road that runs "
-      "north towards the Sawmill. Grab them. His boys are out there too, so keep moving.",
+      "account books, and I sort of dropped them. Ten folders, on the forest road west of town, "
+      "going north towards the Sawmill. Grab them. His boys are out there too, so keep moving.",
       "Это Штырь. Шеф всё свалил на меня и сжёг мой мотоцикл. Короче: он велел вывезти его "
-      "бухгалтерию, а я её типа обронил. Десять папок на лесной дороге, что идёт на север, "
-      "к Лесопилке. Собери. Его ребята уже там, так что не тормози."}},
+      "бухгалтерию, а я её типа обронил. Десять папок на лесной дороге к западу от города, по пути "
+      "на Лесопилку. Собери. Его ребята уже там, так что не тормози."}},
     {kLena,
      {"Every bribe, with dates and signatures! He even wrote down the sugar for Dad's tank. "
       "I wanted revenge, but the law will hurt more. Give me a little while to make copies.",

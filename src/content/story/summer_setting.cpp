@@ -65,15 +65,20 @@ std::vector<Step> steps() {
                   {870, 1230},
                   {985, 1290}}),
           hoardings(12, Poster::Candidate)}},
-        {"ZADANIE_6_2", {course({{1000, 1305}, {1058, 1700}}), hoardings(8, Poster::Candidate)}},
+        {"ZADANIE_6_2",
+         {course({{1000, 1305}, {1058, 1700}}), hoardings(8, Poster::Candidate), besideCourse(1),
+          people({kBorya}, Gesture::Cheer), parked(Vehicle::Van, kBoryasVan)}},
         // Speed test
         {"ZADANIE_7_1",
          {course({{985, 649}, {600, 540}, {66, 380}}),
-          pickups(Counter::Boxes, Item::ChequeredFlag, {"Flag", "Флажок"}, "flag")}},
+          pickups(Counter::Boxes, Item::ChequeredFlag, {"Flag", "Флажок"}, "flag"), besideCourse(1),
+          people({kKabanov, kSpike}), parked(Vehicle::Bandit)}},
         // Dangerous way
         {"ZADANIE_8_1",
          {course({{480, kSouthHighway}, {1920, kSouthHighway}}), runUp(110),
-          arches(Banner::HundredAndTen, {"Gate, 110+ km/h", "Ворота, 110+ км/ч"}, "speed")}},
+          arches(Banner::HundredAndTen, {"Gate, 110+ km/h", "Ворота, 110+ км/ч"}, "speed"),
+          besideCourse(0.35f), people({{Bandit, 2}}), parked(Vehicle::Bandit), besideCourse(0.9f),
+          people({kSpike, {Bandit, 3}}), parked(Vehicle::Bandit)}},
         // Ambulance
         {"ZADANIE_9_0",
          {stopAt("zarechye", "local_hospital"), people({kVera}, Gesture::Wave),
@@ -81,7 +86,8 @@ std::vector<Step> steps() {
         {"ZADANIE_9_1",
          {course({{1948, 870}, {1800, 1090}, {1440, 1160}}),
           pickups(Counter::Medicine, Item::MedicineCase, {"Medicine", "Лекарства"},
-                  "local_hospital")}},
+                  "local_hospital"),
+          besideCourse(1), people({{Doctor, 1}}, Gesture::Wave), parked(Vehicle::Ambulance)}},
         // Robbery
         {"ZADANIE_10_1",
          {stopAt("bank", "account_balance"), passenger(kSpike),

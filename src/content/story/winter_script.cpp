@@ -179,22 +179,24 @@ const std::vector<Letter> kPlanB{
 
 const std::vector<Letter> kWinterMarathon{
     {kMisha,
-     {"Race day! I've escaped from the ward on crutches and got as far as North Petrol. "
-      "Pick me up. You need a co-driver, and I need to sit down.",
-      "День гонки! Я сбежал из палаты на костылях и доковылял до заправки «Север». Забери "
-      "меня. Тебе нужен штурман, а мне — присесть."}},
+     {"Race day! I've escaped from the ward on crutches and begged a lift to the Rally Ground, on "
+      "the south side of the ring road. Find me there. You need a co-driver, and I need to sit "
+      "down.",
+      "День гонки! Я сбежал из палаты на костылях и уже на Раллийной трассе, это на юге кольцевой. "
+      "Найди меня там. Тебе нужен штурман, а мне — присесть."}},
     {kMisha,
-     {"West to the Rally Ground, and into the start circle. Five laps, through every "
+     {"There he goes, into the tent. Roll into the start circle next to us. Five laps, through "
+      "every "
       "checkpoint, and stay on the track. You needn't win. Just keep Volkov at the window "
       "while Zheka visits the cloakroom.",
-      "На запад, к Раллийной трассе, и сразу в стартовый круг. Пять кругов, через все "
+      "Вон он, пошёл в палатку. Заезжай в стартовый круг, он тут рядом. Пять кругов, через все "
       "отметки, с трассы не сходи. Побеждать не обязательно. Главное, чтобы Волков не "
       "отлипал от окна, пока Жека гуляет по гардеробу."}},
     {kZheka,
      {"He never took his eyes off you! I pressed every key into a bar of soap and put them "
-      "back. Meet me at the Garages, before my mum misses the soap.",
+      "back. Meet me at North Petrol, just east of you, before my mum misses the soap.",
       "Он с тебя глаз не сводил! Я все ключи оттиснул на куске мыла и вернул на место. "
-      "Встречаемся в Гаражах, пока мама мыла не хватилась."}},
+      "Встречаемся на заправке «Север», тут рядом, пока мама мыла не хватилась."}},
     {kZheka,
      {"Three keys, filed by hand. They smell of lilac, but they'll turn. Misha says your "
       "driving took years off his life and he wants to go again. Wait for Katya's signal.",

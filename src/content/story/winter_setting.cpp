@@ -62,10 +62,11 @@ std::vector<Step> steps() {
         {"ZADANIE6_3",
          {stopAt("hospital", "local_hospital"), people({kMisha}, Gesture::Wave), alights(kKatya)}},
         // Winter marathon
-        {"ZADANIE7_1", {stopAt("petrol", "person"), passenger(kMisha)}},
+        {"ZADANIE7_1",
+         {stopAt("rally", "person"), passenger(kMisha), people({kVolkov, {Bandit, 1}})}},
         {"ZADANIE7_2", {runOf(MiniGame::Rally)}},
         {"ZADANIE7_3",
-         {stopAt("garages", "vpn_key"), people({kZheka}, Gesture::Cheer), alights(kMisha)}},
+         {stopAt("petrol", "vpn_key"), people({kZheka}, Gesture::Cheer), alights(kMisha)}},
         // Covert operation
         {"ZADANIE8_1", {stopAt("depot"), people({kKatya, kZheka}), props(Snowman)}},
         {"ZADANIE8_2",

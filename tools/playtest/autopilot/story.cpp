@@ -54,17 +54,21 @@ bool StoryPilot::messageIsUp() {
     return shown(expected_);
 }
 
-/// Off the road, and where no patrol stands and no mini-game is offered.
+/// Pulls off the road if it is on one, and lies low: a wanted car must not pass a patrol.
 void StoryPilot::awaitOffer() {
-    const auto& places = mapPlan(engine_->chapter.map).places;
-    const NamedPlace& haven = *std::ranges::min_element(places, {}, [&](const NamedPlace& place) {
-        const bool busy =
-            place.id.starts_with("police") || place.id == "lake" || place.id == "rally";
-        return std::pair{busy, glm::distance(planOf(place.stop), position())};
-    });
+    constexpr float kRoom = 4, kCloseBy = 100;  // metres
+    const MapPlan& plan = mapPlan(engine_->chapter.map);
     const auto offered = [this] { return messageIsUp(); };
-    if (glm::distance(planOf(haven.stop), position()) > kVisited)
-        require(roamer_.driveTo(haven.stop, {.mostKmh = 80, .until = offered}));
+    const auto range = [this](const NamedPlace& place) {
+        return place.yard.distanceTo(position());
+    };
+    const NamedPlace& nearest = *std::ranges::min_element(plan.places, {}, range);
+    if (range(nearest) > 0) {
+        const Vec2 ahead = position() + planOf(car_->forward()) * 20.f;
+        const bool closeBy = range(nearest) < kCloseBy;
+        require(roamer_.driveTo(closeBy ? nearest.stop : plan.freeSpotNear(ahead, kRoom),
+                                {.byRoad = closeBy, .until = offered}));
+    }
     require(roamer_.waitUntil(offered, kLongestWait));
 }
 
@@ -116,8 +120,7 @@ void StoryPilot::doStep(const story::Mission& mission) {
         const bool drift = mission.game == story::MiniGame::Drift;
         goToMiniGame(bench_, roamer_, drift ? MiniGame::IceDrift : MiniGame::Rally);
         messageIsUp();
-        if (!playOfferedMiniGame(bench_).finished)
-            throw std::runtime_error("the run was cut short");
+        playOfferedMiniGame(bench_);  // the story goes on however the run ends
     }
     for (int tries = 0; !messageIsUp(); ++tries) {
         if (tries == kMostTries) throw std::runtime_error(guide.object().name + " does not end");

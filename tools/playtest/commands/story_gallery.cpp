@@ -22,13 +22,13 @@ MissionEngine& openChapter(Workbench& bench, int map, LanguageCode language) {
 
 /// Puts the car on the way to a goal, a little short of it.
 void approach(Workbench& bench, const MapPlan& plan, const Guide& guide, const Guide::Goal& goal) {
-    constexpr float kShortOfCourseGoal = 17, kShortOfSpot = 11;  // metres
+    constexpr float kShortOfCourseGoal = 10, kShortOfSpot = 11;  // metres
     const Vec2 target = planOf(goal.object->position());
     Polyline way = guide.course;
     float along = goal.passedWithin > 0 ? 100 : goal.along - kShortOfCourseGoal;
     if (way.size() == 0) {
-        const Vec2 middle = (plan.layout.low + plan.layout.high) / 2.f;
-        way = plan.roads.lineOf(plan.roads.route(middle, target), Lane::Centre);
+        way = plan.roads.lineOf(
+            plan.roads.route({plan.layout.low.x, plan.layout.high.y / 2}, target), Lane::Centre);
         along = way.length() - kShortOfSpot;
     }
     bench.place(way.at(along) + kUp * 0.2f, headingOf(way.directionAt(along)));
@@ -44,8 +44,7 @@ void shootStep(Workbench& bench, MissionEngine& engine, const story::Message& me
     show(step);
     for (const std::string_view bar : bars) show(engine.named(bar));
     const Guide& guide = *step->get<Guide>();
-    approach(bench, mapPlan(engine.chapter.map), guide,
-             guide.goals[guide.goals.size() > 4 ? 1 : 0]);
+    approach(bench, mapPlan(engine.chapter.map), guide, guide.goals[guide.leastKmh > 0 ? 1 : 0]);
     take();
     hide(step);
     for (const std::string_view bar : bars) hide(engine.named(bar));
