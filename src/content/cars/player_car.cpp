@@ -127,12 +127,12 @@ void addCamera(Player& player) {
     // Parking looks down on the car's corners; the road looks ahead, with the horizon under the
     // clock.
     const bool parking = sceneIndex() == kParkingScene;
-    follower.heightOffset = parking ? 1.05f : 1.45f;
+    follower.heightOffset = parking ? 1.6f : 1.45f;
     follower.heightDamping = 5;
     follower.maximumFOV = 62;
     auto& config = player.car->add<VHCCarCameraConfig>();
-    config.distance = parking ? 6.1f : 6.6f;
-    config.height = parking ? 4 : 2.8f;
+    config.distance = 6.6f;
+    config.height = parking ? 3.6f : 2.8f;
 }
 
 void addViews(const Player& player, const TamrinModel& model, const TamrinCabin& cabin,

@@ -1,4 +1,5 @@
-// The whole game on one save, from its first launch, by touches alone.
+// The whole game on one save, from its first launch, by touches alone. On a save that holds
+// part of a career, it goes on from there.
 
 #include "content/maps/living/circuit.h"
 #include "content/maps/maps.h"
@@ -55,7 +56,7 @@ private:
 
     void firstLaunch() {
         bench_.frames(1);
-        require(bench_.visible("_ACCEPT"), "a career needs a fresh save");
+        if (!bench_.visible("_ACCEPT")) return;
         tap({"_ACCEPT", "CLOSE_WELCOME"});
         bench_.runUntil(games::signedIn, 60);
         tap({"OPTIONS_MENU", "CAR_SETUP_OPEN", "CAR_SETUP_MORE", "SET_BPAN_ON",
@@ -109,11 +110,13 @@ private:
 
     void summer() {
         tellStory(kSummerMap);
-        giveOneselfUp();
+        if (shared.POLICE_CONTROL.WANTED) giveOneselfUp();
+        else backToMenu();
         collect(kSummerMap);
         Roamer roamer(bench_);
         require(roamer.crossTunnel(), roamer.trouble());
-        tap({"CLOSE_SMS2", "PAUSE", "FOTO_MODE", "FOTO_MODE_BACK", "CLOSE_PHONE"});
+        answerPanel(bench_);
+        tap({"PAUSE", "FOTO_MODE", "FOTO_MODE_BACK", "CLOSE_PHONE"});
         backToMenu();
     }
 
