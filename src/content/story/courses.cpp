@@ -183,11 +183,16 @@ Piece pickups(Counter counter, Item item, Words label, std::string icon) {
 }
 
 Piece hoardings(int count, Poster poster) {
-    constexpr float kInFromEdge = 0.1f, kCarInFromEdge = 1.35f;
+    // A board stands in from the verge, where the player can run it down, but clear of the
+    // traffic in the right-hand lane: a car that drove into it would stay jammed there, between
+    // the board and the player, as the traffic does not knock boards over.
+    constexpr float kWidestTraffic = 1.08f;  // half a lorry's width
+    constexpr float kRoomForTraffic = 0.7f;
+    constexpr float kCarOverlap = 0.3f;  // the player's car aims its middle this far inside
     return [=](Stage& stage) {
         for (const Station& station : stations(stage, count)) {
-            const float edge = station.road.halfWidth;
-            const Vec3 foot = stage.ground(station.beside(edge - kInFromEdge));
+            const float inner = station.road.laneOffset + kWidestTraffic + kRoomForTraffic;
+            const Vec3 foot = stage.ground(station.beside(inner + kHoardingSize.x / 2));
             // What has been knocked over is left lying.
             Object& board =
                 addScenery(stage.backdrop, hoardingModel(poster), foot, headingOf(station.forward));
@@ -197,7 +202,7 @@ Piece hoardings(int count, Poster poster) {
             addLightColumn(light, 1.9f, 0.9f, kGoalColour.withAlpha(0.7f));
             board.add<DESTROY_3>().OBJ = light;
             board.add<Flung>();
-            swerve(stage.guide.course, station.along, station.beside(edge - kCarInFromEdge));
+            swerve(stage.guide.course, station.along, station.beside(inner - kCarOverlap));
             stage.guide.goals.push_back(
                 {light, {"Billboard", "Щит"}, "gps_fixed", false, station.along});
         }
