@@ -150,9 +150,8 @@ const std::vector<Letter> kHomeDelivery{
       "У каждого останавливайся как положено. Сперва мёд, потом ручка. Не перепутай."}},
     {kNyura,
      {"They've all signed? Even old Pakhom? He hasn't agreed with anyone in forty years. "
-      "Now take the petition to Mitya: he's at Last Petrol, waiting for the post van. And don't "
-      "let him put his tea on "
-      "it.",
+      "Now take the petition to Mitya: he's at Last Petrol, waiting for the post van. And "
+      "don't let him put his tea on it.",
       "Все подписали? И дед Пахом? Он же сорок лет ни с кем не соглашался. Теперь вези бумагу "
       "Мите, он ждёт почту на Последней заправке. Да смотри, чтобы он на неё чай не поставил."}},
     {kMitya,
@@ -166,7 +165,7 @@ const std::vector<Letter> kHomeDelivery{
 const std::vector<Letter> kWeekdays{
     {kStepan,
      {"Ordinary job. No jumps. I'm at the Fishermen's Pier, west shore of the lake, with a "
-      "crate of fish. Needs moving before it's noticeable.",
+      "crate of fish. It needs moving before it starts to smell.",
       "Обычная работа. Без прыжков. Я на Рыбацком причале, на западном берегу, с ящиком "
       "рыбы. Надо отвезти, пока не запахло."}},
     {kStepan,

@@ -131,7 +131,7 @@ const std::vector<Letter> kLocalExtreme{
 
 const std::vector<Letter> kDangerJob{
     {kYegorych,
-     {"The needle's on the pin, and the school's down to twelve degrees. I never stole a "
+     {"The fuel gauge reads empty, and the school's down to twelve degrees. I never stole a "
       "thing in my life, but taking back isn't stealing. Fetch me from the Boiler House. "
       "I've got my big mittens on.",
       "Стрелка на нуле, в школе плюс двенадцать. Я в жизни чужого не брал, но своё вернуть "
@@ -185,10 +185,9 @@ const std::vector<Letter> kWinterMarathon{
       "День гонки! Я сбежал из палаты на костылях и уже на Раллийной трассе, это на юге кольцевой. "
       "Найди меня там. Тебе нужен штурман, а мне — присесть."}},
     {kMisha,
-     {"There he goes, into the tent. Roll into the start circle next to us. Five laps, through "
-      "every "
-      "checkpoint, and stay on the track. You needn't win. Just keep Volkov at the window "
-      "while Zheka visits the cloakroom.",
+     {"There he goes, into the tent. Roll into the start circle next to us. Five laps, "
+      "through every checkpoint, and stay on the track. You needn't win. Just keep Volkov "
+      "at the window while Zheka visits the cloakroom.",
       "Вон он, пошёл в палатку. Заезжай в стартовый круг, он тут рядом. Пять кругов, через все "
       "отметки, с трассы не сходи. Побеждать не обязательно. Главное, чтобы Волков не "
       "отлипал от окна, пока Жека гуляет по гардеробу."}},
