@@ -15,6 +15,7 @@ constexpr float kShortestMission = 45, kLongestMission = 8 * 60;  // seconds
 constexpr float kLongestWait = 1500;  // for an offer, with the police after the player
 constexpr int kReadingFrames = 150;   // longer than the chapter's pause between checks
 constexpr float kVisited = 11;        // metres from a goal
+constexpr int kNitroMission = 6;      // of the summer chapter
 
 class StoryPilot {
 public:
@@ -32,6 +33,7 @@ private:
     void driveToGoal(const Guide& guide, const Guide::Goal& goal);
     void driveCourse(const Guide& guide, const Guide::Goal& goal);
     bool messageIsUp();
+    void checkNitro();
     void require(bool driven) const {
         if (!driven) throw std::runtime_error(roamer_.trouble());
     }
@@ -134,6 +136,20 @@ void StoryPilot::doStep(const story::Mission& mission) {
         throw std::runtime_error(guide.object().name + " ended before its goal was reached");
 }
 
+/// The nitro button comes with the end of the summer chapter's sixth mission, and not before.
+void StoryPilot::checkNitro() {
+    constexpr int kFramesToShow = 320;  // the game looks every 300 frames
+    const bool due = keys::ZADANIE[kNitroMission].get() == 1;
+    const bool shows = bench_.runUntil(
+        [&] {
+            answerPanel(bench_);
+            return bench_.reachable("nitro");
+        },
+        kFramesToShow);
+    if (shows != due)
+        throw std::runtime_error(due ? "no nitro after the sixth mission" : "nitro came early");
+}
+
 /// Gives the seconds spent driving.
 float StoryPilot::play(const story::Mission& mission) {
     double driven = 0;
@@ -149,6 +165,7 @@ float StoryPilot::play(const story::Mission& mission) {
         }
         answer(message);
     }
+    checkNitro();
     if (std::abs(gained_ - mission.progress) > 1e-3f)
         throw std::runtime_error(fmt::format("it added {} to the progress", gained_));
     return static_cast<float>(driven);
