@@ -62,6 +62,13 @@ std::vector<Vec3> arcAhead(const Object& car, const DriftCircle& circle, float d
     return points;
 }
 
+/// Whether the car has swung out so far that braking now would only just keep it on the ice.
+bool shoreAhead(const Object& car) {
+    constexpr float kShare = 0.6f;  // of the lake's extent, squared
+    const Vec2 out = (planOf(car.position()) - kIceLake.at) / kIceLake.radii;
+    return glm::dot(out, out) > kShare;
+}
+
 /// Once through all the bonus gates, then sideways round a circle. A crash would throw the open
 /// combo away, so it slides in spells and comes to rest after each until the combo is banked: one
 /// slip then costs one spell. The last spell ends in time for its combo to be banked.
@@ -86,7 +93,9 @@ MiniGameRun playIceDrift(Workbench& bench) {
                          over);
         const float left = kDriftSeconds - kSecondsToBank - run.seconds();
         if (left < kShortestSpell) break;
-        DriftDriver(bench, circle).drive(std::min(kSpell, left), over);
+        // A spell that swings out towards the shore is cut short, for the car to stay on the ice.
+        const auto nearShore = [&] { return over() || shoreAhead(bench.car()); };
+        DriftDriver(bench, circle).drive(std::min(kSpell, left), nearShore);
         if (!run.isOver()) driver.halt();
         bench.runUntil(over, 5 * 60);  // the combo is banked after four seconds without a slide
     }
