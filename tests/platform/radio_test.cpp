@@ -67,6 +67,15 @@ protected:
         for (int i = 0; i < 6000 && !condition(); ++i, std::this_thread::sleep_for(4ms)) frames(1);
         return condition();
     }
+    /// Runs until the condition holds, asking it no more than once a frame.
+    bool within(float seconds, const std::function<bool()>& condition) {
+        for (auto end = std::chrono::steady_clock::now() + seconds * 1s;
+             std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(4ms)) {
+            if (condition()) return true;
+            frames(1);
+        }
+        return false;
+    }
 
     Ref<RadioPlayer> player;
     std::vector<std::string> titles;
@@ -94,25 +103,36 @@ TEST_F(InternetRadio, PlaysARealIcecastStreamAndShowsItsTitles) {
     ASSERT_TRUE(runUntil([&] { return Socket{}.connectTo(port); }));
 
     const std::string login = "Authorization: Basic c291cmNlOnRlc3Q=\r\n";  // source:test
-    Socket studio;
-    studio.connectTo(port);
-    studio.write("SOURCE /live HTTP/1.0\r\n" + login + "Content-Type: audio/mpeg\r\n\r\n");
-    ASSERT_NE(studio.read().find("200"), std::string::npos);
-    const std::string& tone = toneMp3();
-    const std::jthread broadcast{[&](std::stop_token stop) {
-        for (std::size_t at = 0; !stop.stop_requested();
-             at += 2000, std::this_thread::sleep_for(25ms))
-            studio.write(tone.substr(at % tone.size(), 2000));
-    }};
+    std::unique_ptr<Socket> studio;
+    const auto goLive = [&] {
+        studio = std::make_unique<Socket>();
+        return studio->connectTo(port) &&
+               studio->write("SOURCE /live HTTP/1.0\r\n" + login +
+                             "Content-Type: audio/mpeg\r\n\r\n") &&
+               studio->read().find("200") != std::string::npos;
+    };
+    std::string answer;
     const auto announce = [&](const std::string& song) {
         Socket admin;
         admin.connectTo(port);
         admin.write("GET /admin/metadata?mount=/live&mode=updinfo&song=" + song + " HTTP/1.0\r\n" +
                     login + "\r\n");
-        return admin.read().find("200 OK") != std::string::npos;
+        answer = admin.read();
+        return answer.find("200 OK") != std::string::npos;
     };
+    // A source that logs in while the server is still starting up may never take a title, so it
+    // logs in again.
+    bool ready = false;
+    for (int attempt = 0; attempt < 5 && !ready; ++attempt)
+        ready = within(5, goLive) && within(2, [&] { return announce("Band+-+First"); });
+    ASSERT_TRUE(ready) << answer << std::ifstream(folder.path() / "error.log").rdbuf();
 
-    ASSERT_TRUE(runUntil([&] { return announce("Band+-+First"); }));
+    const std::string& tone = toneMp3();
+    const std::jthread broadcast{[&](std::stop_token stop) {
+        for (std::size_t at = 0; !stop.stop_requested();
+             at += 2000, std::this_thread::sleep_for(25ms))
+            studio->write(tone.substr(at % tone.size(), 2000));
+    }};
     tune(fmt::format("http://127.0.0.1:{}/live", port));
     ASSERT_TRUE(runUntil([&] { return played > 1 && !titles.empty(); }));
     announce("%D0%AF");
@@ -161,6 +181,31 @@ TEST_F(InternetRadio, ABadStreamEndsCleanlyAfterWhateverAudioItHad) {
     }
     tune(fmt::format("http://127.0.0.1:{}/", Socket{}.bindAnywhere()));
     EXPECT_TRUE(runUntil([&] { return ended; })) << "nobody listens";
+}
+
+/// The tone with a metadata block after every `interval` bytes, announcing each title in turn.
+std::string withTitles(std::size_t interval, const std::vector<std::string>& titles) {
+    std::string stream;
+    for (std::size_t at = 0, block = 0; at < toneMp3().size(); at += interval, ++block) {
+        stream += toneMp3().substr(at, interval);
+        std::string text = block < titles.size() ? "StreamTitle='" + titles[block] + "';" : "";
+        text.resize((text.size() + 15) / 16 * 16, '\0');
+        stream += static_cast<char>(text.size() / 16) + text;
+    }
+    return stream;
+}
+
+TEST_F(InternetRadio, TitlesTooLongOrIllEncodedArePassedOverAndTheMusicPlaysOn) {
+    constexpr std::size_t kInterval = 8000;  // bytes: half a second at 128 kbit/s
+    const std::string stream = withTitles(
+        kInterval, {std::string(1000, 'a'), "\xff\xfe", "Band - \xd0", "\x1b[2J", "Band - Good"});
+    const LoopbackServer server{[&](Socket& client) {
+        client.write(kAudioHeader + fmt::format("icy-metaint: {}\r\n\r\n", kInterval) + stream);
+    }};
+    tune(server.url());
+    EXPECT_TRUE(runUntil([&] { return ended; }));
+    EXPECT_NEAR(played, 4, 0.6f);
+    EXPECT_EQ(titles, std::vector<std::string>{"Band - Good"});
 }
 
 TEST(RadioStream, AFastServerCannotFillTheMemory) {
