@@ -159,6 +159,7 @@ TEST_F(Radio, TheOfflinePlayerGoesRoundTheDialAndPlaysOnWhileTheHudIsHidden) {
     bench.frames(20);
     EXPECT_TRUE(says("HIT FM"));
     EXPECT_EQ(std::ranges::count(find<music>()->stations[6].clips, source.clip), 1);
+    EXPECT_TRUE(says("Summer Lane") || says("Saturday")) << "the title, not the file";
 
     tapAll(bench, {"PAUSE"});
     bench.frames(130 * 60);
