@@ -103,7 +103,8 @@ TEST(AdvertMoments, EachShowsItsOwnKindWhileOnlineAndFollowsConsent) {
         for (const Network network : {Network{true, true, false},
                                       {true, false, false},
                                       {true, false, true},
-                                      {false, true, true}}) {
+                                      {false, true, true},
+                                      {false, false, false}}) {
             std::set<std::string> expected;
             if (network.online)
                 expected.insert(network.videos ? moment.advert : moment.advertOtherwise);
