@@ -59,6 +59,17 @@ std::optional<SavedRows> committed(const std::string& file) {
     return rows;
 }
 
+/// Stops the process, and waits until it has stopped or ended.
+void stop(pid_t pid) {
+    kill(pid, SIGSTOP);
+    for (char state = 'R'; state != 'T' && state != 'Z';
+         std::this_thread::sleep_for(std::chrono::milliseconds{1})) {
+        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+        std::string id, name;
+        if (!(stat >> id >> name >> state)) return;
+    }
+}
+
 class Program : public testing::Test {
 protected:
     void SetUp() override {
@@ -112,9 +123,12 @@ TEST_F(Program, OpensAWindowTurnsASecondCopyAwayAndSavesOnASignal) {
 }
 
 // Stopped at a random moment, the game has committed what it has; killed, it must keep all of that.
+// The game flushes little by itself while it stands in the menu, so half the time it is asked to
+// end first, and stopped somewhere in its flush on the way out or after it.
 TEST_F(Program, AKillAtAnyMomentLosesNothingThatWasFlushed) {
-    constexpr int kKills = 5;
+    constexpr int kKills = 6;
     constexpr float kLongestLife = 6;  // seconds: the launch, and some play
+    constexpr int kLongestEndingMs = 400;
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
     Random random{seed};
@@ -123,14 +137,19 @@ TEST_F(Program, AKillAtAnyMomentLosesNothingThatWasFlushed) {
         ChildProcess running(onDisplay("BROWSER=true " + game));
         fumble(random, random.real(0, kLongestLife));
         const pid_t pid = running.pid();
-        kill(pid, SIGSTOP);
+        if (random.oneIn(2)) {
+            kill(pid, SIGTERM);
+            std::this_thread::sleep_for(
+                std::chrono::milliseconds{random.integer(0, kLongestEndingMs)});
+        }
+        stop(pid);
         constexpr int kMostTries = 1000;
         std::optional<SavedRows> flushed;
         for (int tries = 0; !(flushed = committed(file)); ++tries) {
             ASSERT_LT(tries, kMostTries) << "the save stays locked";
             kill(pid, SIGCONT);
             std::this_thread::sleep_for(std::chrono::milliseconds{random.integer(0, 3)});
-            kill(pid, SIGSTOP);
+            stop(pid);
         }
         running.end(SIGKILL);
         {
