@@ -35,11 +35,14 @@ void GAME_MANAGER::onFrame() {
         fadeBodyDirt();
     }
 
+    // A result raised while a panel's pause is asked for or on waits for it to end: its panel
+    // would cover the other one, and the pause would freeze it.
+    const bool pausing = shared.BOOK.BOOK_PICKUP != kNotPaused;
     if (freeRide) {
-        watchFreeRideFailures();
+        if (!pausing) watchFreeRideFailures();
     } else {
         runStartLights();
-        processResults();
+        if (!pausing) processResults();
     }
     servePauseRequest();
     if (!serveBackKey()) settleHudSoundAndTime();

@@ -56,15 +56,20 @@ TEST(Levels, EachCanBeLostAndTriedAgain) {
 }
 
 TEST(Levels, AMedalTheNextLevelAndTheProgressSurviveARelaunch) {
-    const ScratchFolder folder;
-    Workbench bench({.saveFolder = folder.path()});
-    bench.skipFirstLaunch();
-    openLevel(bench, Mode::Parking, 1);
-    driveLevel(bench, Mode::Parking, 1);
-    bench.relaunch();
-    EXPECT_EQ(ladderOf(Mode::Parking).place[1].get(), 1);
-    for (const int level : {2, 1}) EXPECT_EQ(playLevel(bench, Mode::Parking, level).medal, 1);
-    EXPECT_FLOAT_EQ(keys::PROGRESS.get(), 2 * 0.373f) << "a level counts once";
+    for (const Mode mode : {Mode::Parking, Mode::Drift, Mode::Drag}) {
+        SCOPED_TRACE(ladderOf(mode).name);
+        const ScratchFolder folder;
+        Workbench bench({.saveFolder = folder.path()});
+        prepareSaveFor(bench, mode, 1);
+        const float progress = keys::PROGRESS.get();
+        openLevel(bench, mode, 1);
+        driveLevel(bench, mode, 1);
+        bench.relaunch();
+        EXPECT_EQ(ladderOf(mode).place[1].get(), 1);
+        EXPECT_EQ(ladderOf(mode).locked[2].get(), 0);
+        for (const int level : {2, 1}) EXPECT_EQ(playLevel(bench, mode, level).medal, 1);
+        EXPECT_FLOAT_EQ(keys::PROGRESS.get(), progress + 2 * 0.373f) << "a level counts once";
+    }
 }
 
 TEST(Drift, FreeModeHasNoIntroClockOrEnd) {

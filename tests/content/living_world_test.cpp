@@ -14,6 +14,7 @@
 #include "playtest/autopilot/speeding.h"
 #include "world/animals/roaming.h"
 #include "world/animals/wandering.h"
+#include "world/distance_switch.h"
 #include "world/police/police.h"
 #include "world/traffic/traffic.h"
 #include "world/traffic/traffic_car.h"
@@ -142,16 +143,38 @@ TEST(LivingWorld, PostsAreManyAndFarApart) {
     }
 }
 
+/// What there is of each part of the living world. Animals and birds are built only near the
+/// camera, so only those by the first herd count; hidden ones count as gone.
+std::array<std::size_t, 3> livingThings() {
+    const auto all = [](auto... counts) { return (counts + ...); };
+    return {
+        all(findAllTagged(kTrafficTag).size(), findAll<TRAFFIC_POINT>(true).size(),
+            std::size_t{findObject("Cruiser") != nullptr}),
+        all(findAll<POLICE_CONTROL>(true).size(), findAll<POLICE_AI>(true).size(),
+            findAll<police_ai2>(true).size(), findAllTagged(kRoadBlockTag).size()),
+        all(findAll<ANIMAL_CONTROL3>().size(), findAll<ANIMAL_CONTROL2>().size(),
+            findAll<ANIMAL_CONTROL4>().size(), findAll<CRWOS>().size(),
+            findAll<WanderBehavior>().size(), findAll<Wander1>().size(), findAll<bird>().size())};
+}
+
 TEST(LivingWorld, EachSwitchRemovesWhatItNames) {
     const IntKey switches[] = {keys::TRAFFIC, keys::POLICE, keys::ANIMALS};
-    for (int on = 0; on < 3; ++on) {
-        Workbench bench;
-        launch(bench, kSummerMap, {switches[on]});
-        EXPECT_EQ(find<TRAFFIC_POINT>() != nullptr, on == 0);
-        EXPECT_EQ(find<VHCAICarController>() != nullptr, on == 0);
-        EXPECT_EQ(find<POLICE_CONTROL>() != nullptr, on == 1);
-        EXPECT_EQ(find<ANIMAL_CONTROL3>() != nullptr, on == 2);
-        EXPECT_EQ(find<CRWOS>() != nullptr, on == 2);
+    for (const int map : {kSummerMap, kSecondMap, kWinterMap}) {
+        for (int on = 0; on < 3; ++on) {
+            SCOPED_TRACE(fmt::format("map {}, switch {} on", map, on));
+            Workbench bench;
+            launch(bench, map, {switches[on]});
+            const MapPlan& plan = mapPlan(map);
+            const Vec3 herd = findAll<ANIMAL_CONTROL3>(true).at(0)->object().position();
+            bench.place(plan.roads.positionOf(plan.roads.nearest(planOf(herd))) + kUp * 0.3f, 0);
+            bench.frames(5 * kSecond);
+            const std::array counts = livingThings();
+            for (int part = 0; part < 3; ++part) {
+                // The second map is back country, without traffic or police.
+                const bool expected = part == on && (part == 2 || map != kSecondMap);
+                EXPECT_EQ(counts[part] > 0, expected) << "part " << part << ": " << counts[part];
+            }
+        }
     }
 }
 
@@ -185,9 +208,14 @@ TEST(PoliceChase, EveryPatrolCarFollowsAndArrestsWhoeverStops) {
             ASSERT_TRUE(chased()) << "lost " << where(*post.CAR);
             EXPECT_GT(roamer.log().metres - start, 250) << roamer.trouble();
             Driver(bench).halt();
+            const long stopped = frameCount();
             EXPECT_TRUE(
                 bench.runUntil([] { return shown(find<GAME_MANAGER>()->FALIED); }, 40 * kSecond))
                 << where(*post.CAR) << where(bench.car());
+            RecordProperty(fmt::format("map{}_post{}", map, index),
+                           fmt::format("followed {:.0f} m, arrested {:.1f} s after stopping",
+                                       roamer.log().metres - start,
+                                       static_cast<float>(frameCount() - stopped) / kSecond));
         }
     }
 }
@@ -218,9 +246,11 @@ TEST(PoliceChase, GettingAwayLeavesThePlayerWantedForFourMinutes) {
         onwards, {.hurryKmh = 110, .mostSeconds = 90, .until = [] { return !chased(); }}))
         << roamer.trouble();
     EXPECT_TRUE(roamer.waitUntil([&] { return shown(post.WANTED_IMG); }, 2));
+    const long escaped = frameCount();
     const auto cleared = [] { return shared.POLICE_CONTROL.WANTED == 0; };
     EXPECT_FALSE(roamer.waitUntil(cleared, 220));
     EXPECT_TRUE(roamer.waitUntil(cleared, 40));
+    RecordProperty("wanted_seconds", static_cast<int>((frameCount() - escaped) / kSecond));
     EXPECT_FALSE(shown(post.WANTED_IMG));
 }
 

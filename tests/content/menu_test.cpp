@@ -1,8 +1,11 @@
 // The real menu scene, played by touches.
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <climits>
+#include <csignal>
+#include <fstream>
 
 #include "content/art/car/paints.h"
 #include "content/art/car/tamrin.h"
@@ -17,6 +20,7 @@
 #include "platform/store/store.h"
 #include "platform/ui/ui.h"
 #include "playtest/menu_walk.h"
+#include "support/scratch_folder.h"
 
 namespace tamrin {
 namespace {
@@ -88,6 +92,7 @@ TEST_F(Menu, EverySettingIsSavedAndShownAsChosenAfterARelaunch) {
          {{"SET_TEXTURE_LOW", TEXTURE, 1}, {"SET_RENDER_1", RESOLUTION, 70}, {"SET_DISTANCE_HIGH", DISTANCE, 3},
           {"SET_TERRAIN_LOW", TERRAIN, 1}, {"SET_GRASS_OFF", GRASS, 0}, {"SET_BLOOM_ON", BLOOM, 1},
           {"_SET_FILTERING_ON", FILTERING, 1}, {"SET_FPS_OFF", FPS, 0}}},
+        {{"_VIDEO_OPTIONS_OPEN"}, {{"SET_MOTION_ON", MOTION_BLUR, 1}}},
     };
     // clang-format on
     enter();
@@ -329,6 +334,40 @@ TEST_F(Menu, AbsurdSavedValuesLeaveItUsable) {
         tap({"START_FREE_RIDE", "_START_FREE_RIDE"});
         EXPECT_EQ(sceneIndex(), kFreeRideScene);
     }
+}
+
+TEST(Launch, ThePlayerIsToldOfADamagedSaveAndOfProgressThatCannotBeSaved) {
+    const ScratchFolder folder;
+    const WorkbenchOptions options{.saveFolder = folder.path()};
+    const auto says = [](const std::string& text) {
+        return std::ranges::count(ui::visibleTexts(), text) > 0;
+    };
+    {
+        Workbench first(options);
+        first.skipFirstLaunch();
+        first.frames(5);
+    }
+    Workbench(options).frames(5);  // a good start keeps a copy
+    std::ofstream(folder.path() / "save.db") << "scribbled over";
+
+    Workbench bench(options);
+    bench.frames(30);
+    EXPECT_TRUE(says("Your save was damaged") && says("The copy from your last launch is in use."));
+    EXPECT_EQ(keys::GDPR.get(), 1);
+    for (const char* control : {"WELCOME_TAP", "_OPEN_COLOR_MENU", "_OPEN_STANDART_COLORS"})
+        bench.tapWhenReachable(control);
+
+    rlimit roomy{};
+    getrlimit(RLIMIT_FSIZE, &roomy);
+    const rlimit full{100, roomy.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    bench.tap("_SET_PINK_COLOR");
+    setrlimit(RLIMIT_FSIZE, &roomy);
+    EXPECT_TRUE(bench.runUntil([&] { return says("Progress cannot be saved"); }, 1200));
+    bench.tap("_SET_GREEN_COLOR");
+    bench.relaunch();
+    EXPECT_EQ(keys::COLOR.get(), 6);
 }
 
 }  // namespace

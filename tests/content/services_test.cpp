@@ -103,7 +103,8 @@ TEST(AdvertMoments, EachShowsItsOwnKindWhileOnlineAndFollowsConsent) {
         for (const Network network : {Network{true, true, false},
                                       {true, false, false},
                                       {true, false, true},
-                                      {false, true, true}}) {
+                                      {false, true, true},
+                                      {false, false, false}}) {
             std::set<std::string> expected;
             if (network.online)
                 expected.insert(network.videos ? moment.advert : moment.advertOtherwise);
@@ -159,6 +160,7 @@ TEST_F(Radio, TheOfflinePlayerGoesRoundTheDialAndPlaysOnWhileTheHudIsHidden) {
     bench.frames(20);
     EXPECT_TRUE(says("HIT FM"));
     EXPECT_EQ(std::ranges::count(find<music>()->stations[6].clips, source.clip), 1);
+    EXPECT_TRUE(says("Summer Lane") || says("Saturday")) << "the title, not the file";
 
     tapAll(bench, {"PAUSE"});
     bench.frames(130 * 60);

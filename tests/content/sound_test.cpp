@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "content/sound/effects.h"
 #include "content/sound/music/arranger.h"
 #include "content/sound/music/songs.h"
@@ -139,6 +141,11 @@ TEST(Music, EachStationHasFullTracksAtItsGenresTempo) {
             EXPECT_NEAR(20 * std::log10(rmsOf(levels)), -18, 2.5);
             EXPECT_LT(longestSilence(levels), 2);
             const float tempo = tempoOf(levels, song.tempo);
+            testing::Test::RecordProperty(
+                std::string{song.name},
+                fmt::format("{:.1f} s, {:.1f} bpm, {:.1f} dBFS, peak {:.2f}, quiet {:.2f} s",
+                            track->length, tempo, 20 * std::log10(rmsOf(levels)), peak,
+                            longestSilence(levels)));
             EXPECT_NEAR(tempo, song.tempo, 1.5f);
             EXPECT_GE(tempo, kTempos[station - 1].first);
             EXPECT_LE(tempo, kTempos[station - 1].second);

@@ -4,6 +4,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <thread>
 
 namespace tamrin {
@@ -37,6 +38,12 @@ public:
         char bytes[4096];
         return {bytes, static_cast<std::size_t>(
                            std::max<ssize_t>(0, recv(handle_, bytes, sizeof bytes, 0)))};
+    }
+    /// Gives up on a read or a write after that long, as if the peer had hung up.
+    void setPatience(std::chrono::milliseconds patience) {
+        const timeval limit{patience.count() / 1000, patience.count() % 1000 * 1000};
+        for (const int option : {SO_RCVTIMEO, SO_SNDTIMEO})
+            setsockopt(handle_, SOL_SOCKET, option, &limit, sizeof limit);
     }
     int handle() const { return handle_; }
 

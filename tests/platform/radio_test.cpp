@@ -67,6 +67,15 @@ protected:
         for (int i = 0; i < 6000 && !condition(); ++i, std::this_thread::sleep_for(4ms)) frames(1);
         return condition();
     }
+    /// Runs until the condition holds, asking it no more than once a frame.
+    bool within(float seconds, const std::function<bool()>& condition) {
+        for (auto end = std::chrono::steady_clock::now() + seconds * 1s;
+             std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(4ms)) {
+            if (condition()) return true;
+            frames(1);
+        }
+        return false;
+    }
 
     Ref<RadioPlayer> player;
     std::vector<std::string> titles;
@@ -77,44 +86,67 @@ protected:
 TEST_F(InternetRadio, PlaysARealIcecastStreamAndShowsItsTitles) {
     const ScratchFolder folder;
     std::filesystem::permissions(folder.path(), std::filesystem::perms::all);
-    const int port = Socket{}.bindAnywhere();
-    std::ofstream(folder.path() / "icecast.xml") << fmt::format(
-        "<icecast><hostname>localhost</hostname><authentication><source-password>test</"
-        "source-password></authentication>"
-        "<limits><source-timeout>60</source-timeout></limits>"
-        "<listen-socket><port>{0}</port><bind-address>127.0.0.1</bind-address></listen-socket>"
-        "<paths><logdir>{1}</logdir><webroot>{1}</webroot><adminroot>/usr/share/icecast2/admin</"
-        "adminroot></paths>"
-        "<mount><mount-name>/live</mount-name><charset>UTF-8</charset></mount>"
-        "<security><changeowner><user>nobody</user><group>nogroup</group></changeowner></"
-        "security></icecast>",
-        port, folder.path().string());
-    const ChildProcess icecast(
-        fmt::format("icecast2 -c {}/icecast.xml >/dev/null 2>&1", folder.path().string()));
-    ASSERT_TRUE(runUntil([&] { return Socket{}.connectTo(port); }));
-
     const std::string login = "Authorization: Basic c291cmNlOnRlc3Q=\r\n";  // source:test
-    Socket studio;
-    studio.connectTo(port);
-    studio.write("SOURCE /live HTTP/1.0\r\n" + login + "Content-Type: audio/mpeg\r\n\r\n");
-    ASSERT_NE(studio.read().find("200"), std::string::npos);
-    const std::string& tone = toneMp3();
-    const std::jthread broadcast{[&](std::stop_token stop) {
-        for (std::size_t at = 0; !stop.stop_requested();
-             at += 2000, std::this_thread::sleep_for(25ms))
-            studio.write(tone.substr(at % tone.size(), 2000));
-    }};
+    int port = 0;
+    const auto connected = [&](Socket& socket) {
+        socket.setPatience(2s);
+        return socket.connectTo(port);
+    };
+    std::unique_ptr<ChildProcess> icecast;
+    const auto startServer = [&] {
+        port = Socket{}.bindAnywhere();
+        std::ofstream(folder.path() / "icecast.xml") << fmt::format(
+            "<icecast><hostname>localhost</hostname><authentication><source-password>test</"
+            "source-password></authentication>"
+            "<limits><source-timeout>60</source-timeout></limits>"
+            "<listen-socket><port>{0}</port><bind-address>127.0.0.1</bind-address></listen-socket>"
+            "<paths><logdir>{1}</logdir><webroot>{1}</webroot><adminroot>/usr/share/icecast2/"
+            "admin</adminroot></paths>"
+            "<mount><mount-name>/live</mount-name><charset>UTF-8</charset></mount>"
+            "<security><changeowner><user>nobody</user><group>nogroup</group></changeowner></"
+            "security></icecast>",
+            port, folder.path().string());
+        icecast = std::make_unique<ChildProcess>(
+            fmt::format("icecast2 -c {}/icecast.xml >/dev/null 2>&1", folder.path().string()));
+        return within(5, [&] { return Socket{}.connectTo(port); });
+    };
+    std::unique_ptr<Socket> studio;
+    const auto goLive = [&] {
+        studio = std::make_unique<Socket>();
+        return connected(*studio) &&
+               studio->write("SOURCE /live HTTP/1.0\r\n" + login +
+                             "Content-Type: audio/mpeg\r\n\r\n") &&
+               studio->read().find("200") != std::string::npos;
+    };
+    std::string answer;
     const auto announce = [&](const std::string& song) {
         Socket admin;
-        admin.connectTo(port);
+        connected(admin);
         admin.write("GET /admin/metadata?mount=/live&mode=updinfo&song=" + song + " HTTP/1.0\r\n" +
                     login + "\r\n");
-        return admin.read().find("200 OK") != std::string::npos;
+        answer = admin.read();
+        return answer.find("200 OK") != std::string::npos;
     };
 
-    ASSERT_TRUE(runUntil([&] { return announce("Band+-+First"); }));
+    // Now and then the server hangs as it starts, and then it is started again.
+    const std::string& tone = toneMp3();
+    std::jthread broadcast;
+    bool ready = false;
+    for (int attempt = 0; attempt < 4 && !ready; ++attempt) {
+        broadcast = {};
+        if (!startServer() || !within(5, goLive)) continue;
+        broadcast = std::jthread{[&](std::stop_token stop) {
+            for (std::size_t at = 0; !stop.stop_requested();
+                 at += 2000, std::this_thread::sleep_for(25ms))
+                studio->write(tone.substr(at % tone.size(), 2000));
+        }};
+        ready = within(3, [&] { return announce("Band+-+First"); });
+    }
+    ASSERT_TRUE(ready) << answer << std::ifstream(folder.path() / "error.log").rdbuf();
     tune(fmt::format("http://127.0.0.1:{}/live", port));
-    ASSERT_TRUE(runUntil([&] { return played > 1 && !titles.empty(); }));
+    ASSERT_TRUE(runUntil([&] { return played > 1 && !titles.empty(); }))
+        << "played " << played << " s, titles " << titles.size() << ", ended " << ended << "\n"
+        << std::ifstream(folder.path() / "error.log").rdbuf();
     announce("%D0%AF");
     ASSERT_TRUE(runUntil([&] { return titles.size() > 1; }));
     EXPECT_EQ(titles, (std::vector<std::string>{"Band - First", "Я"}));
@@ -161,6 +193,31 @@ TEST_F(InternetRadio, ABadStreamEndsCleanlyAfterWhateverAudioItHad) {
     }
     tune(fmt::format("http://127.0.0.1:{}/", Socket{}.bindAnywhere()));
     EXPECT_TRUE(runUntil([&] { return ended; })) << "nobody listens";
+}
+
+/// The tone with a metadata block after every `interval` bytes, announcing each title in turn.
+std::string withTitles(std::size_t interval, const std::vector<std::string>& titles) {
+    std::string stream;
+    for (std::size_t at = 0, block = 0; at < toneMp3().size(); at += interval, ++block) {
+        stream += toneMp3().substr(at, interval);
+        std::string text = block < titles.size() ? "StreamTitle='" + titles[block] + "';" : "";
+        text.resize((text.size() + 15) / 16 * 16, '\0');
+        stream += static_cast<char>(text.size() / 16) + text;
+    }
+    return stream;
+}
+
+TEST_F(InternetRadio, TitlesTooLongOrIllEncodedArePassedOverAndTheMusicPlaysOn) {
+    constexpr std::size_t kInterval = 8000;  // bytes: half a second at 128 kbit/s
+    const std::string stream = withTitles(
+        kInterval, {std::string(1000, 'a'), "\xff\xfe", "Band - \xd0", "\x1b[2J", "Band - Good"});
+    const LoopbackServer server{[&](Socket& client) {
+        client.write(kAudioHeader + fmt::format("icy-metaint: {}\r\n\r\n", kInterval) + stream);
+    }};
+    tune(server.url());
+    EXPECT_TRUE(runUntil([&] { return ended; }));
+    EXPECT_NEAR(played, 4, 0.6f);
+    EXPECT_EQ(titles, std::vector<std::string>{"Band - Good"});
 }
 
 TEST(RadioStream, AFastServerCannotFillTheMemory) {

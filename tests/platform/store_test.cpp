@@ -126,6 +126,43 @@ TEST_F(Save, AFullDiskIsToldOnceAndTheNextFlushTriesAgain) {
     EXPECT_EQ(onDisk(), 2);
 }
 
+TEST_F(Save, AReadOnlyDiskIsToldAndTheNextFlushTriesAgain) {
+    launch();
+    prefs::setInt("LEVEL", 1);
+    game.reset();
+    // The rights are taken away in a child, which gives up root's power to ignore them.
+    const pid_t child = fork();
+    if (child == 0) {
+        constexpr uid_t kNobody = 65534;
+        if (geteuid() == 0 && (chown(folder.path().c_str(), kNobody, kNobody) != 0 ||
+                               chown(file.c_str(), kNobody, kNobody) != 0 || setuid(kNobody) != 0))
+            _exit(2);
+        const auto allowWrites = [&](bool allowed) {
+            fs::permissions(folder.path(), fs::perms::owner_write,
+                            allowed ? fs::perm_options::add : fs::perm_options::remove);
+            fs::permissions(file, fs::perms::owner_write,
+                            allowed ? fs::perm_options::add : fs::perm_options::remove);
+        };
+        allowWrites(false);
+        launch();
+        prefs::setInt("LEVEL", 2);
+        prefs::flush();
+        prefs::flush();
+        const bool told = store().takeTroubles() == Troubles{Store::Trouble::CannotWrite};
+        allowWrites(true);
+        prefs::flush();
+        const bool toldAgain = !store().takeTroubles().empty();
+        _exit(told && !toldAgain && prefs::getInt("LEVEL") == 2 ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    launch();
+    EXPECT_EQ(prefs::getInt("LEVEL"), 2);
+    EXPECT_EQ(store().takeTroubles(), Troubles{});
+}
+
 TEST_F(Save, ASecondCopyOfTheGameIsTurnedAway) {
     launch();
     EXPECT_THROW(Store{}.open(folder.path()), std::runtime_error);

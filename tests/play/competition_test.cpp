@@ -103,6 +103,21 @@ TEST_F(Competition, TheWinPanelLeavesTwoSecondsAfterTheFirstPress) {
     }
 }
 
+// As when a level-up panel opens in the frame before the car reaches the finish.
+TEST_F(Competition, AFinishDuringAPauseWaitsForItsEnd) {
+    begin(Mode::Racing, 1);
+    shared.TIMER.sec = 100;
+    shared.BOOK.BOOK_PICKUP = kPauseRequested;
+    state.RACING_FINISH = kRaised;
+    frames(3);
+    EXPECT_EQ(medalShown(), 0);
+    EXPECT_EQ(timeScale(), 0);
+    shared.BOOK.BOOK_PICKUP = kResumeRequested;
+    frames(2);
+    EXPECT_EQ(medalShown(), 1);
+    EXPECT_TRUE(timeScale() == 1 && carHeld() && !shown(game->UI));
+}
+
 TEST_F(Competition, TheParkingClockRunsFromMovingOffToStandingInTheBay) {
     Ref<TIMER> clock;
     begin(Mode::Parking, 1, [&] { clock = onText<TIMER>(); });

@@ -16,6 +16,7 @@ public:
 
     /// Sends the signal, or none for 0, and waits. Gives the exit code, or -1 if it was killed.
     int end(int signal);
+    pid_t pid() const { return pid_; }
 
 private:
     pid_t pid_;

@@ -51,10 +51,31 @@ private:
     float slide_ = 0, longestSlide_ = 0;
 };
 
-/// Once through all the bonus gates, then sideways round a circle, and at rest in time for the
-/// combo to be banked.
+/// Points on the circle ahead of the car, the way the circle turns.
+std::vector<Vec3> arcAhead(const Object& car, const DriftCircle& circle, float degrees) {
+    constexpr float kStep = 15;  // degrees
+    const float from = headingOf(planOf(car.position()) - circle.centre);
+    std::vector<Vec3> points{car.position()};
+    for (float turned = kStep; turned <= degrees; turned += kStep)
+        points.push_back(
+            atHeight(circle.centre + directionOf(from + circle.turn * turned) * circle.radius, 0));
+    return points;
+}
+
+/// Whether the car has swung out so far that braking now would only just keep it on the ice.
+bool shoreAhead(const Object& car) {
+    constexpr float kShare = 0.6f;  // of the lake's extent, squared
+    const Vec2 out = (planOf(car.position()) - kIceLake.at) / kIceLake.radii;
+    return glm::dot(out, out) > kShare;
+}
+
+/// Once through all the bonus gates, then sideways round a circle. A crash would throw the open
+/// combo away, so it slides in spells and comes to rest after each until the combo is banked: one
+/// slip then costs one spell. The last spell ends in time for its combo to be banked.
 MiniGameRun playIceDrift(Workbench& bench) {
     constexpr float kIceGrip = 0.33f, kSecondsToBank = 14;
+    constexpr float kSpell = 30, kShortestSpell = 10;  // seconds of sliding
+    constexpr float kRunUp = 120;                      // degrees of the circle, to get going again
     Run run(bench, "START_DRIFT", "CLOSE_DRIFT");
     const auto over = [&] { return run.isOver(); };
     const Polyline& loop = iceLoop();
@@ -63,7 +84,21 @@ MiniGameRun playIceDrift(Workbench& bench) {
 
     const DriftCircle circle{
         .centre = kIcePivots[0], .radius = 40, .slide = 22, .gain = 0.02f, .lead = 0.6f};
-    DriftDriver(bench, circle).drive(kDriftSeconds - kSecondsToBank - run.seconds(), over);
+    for (bool first = true; !run.isOver(); first = false) {
+        if (!first)
+            driver.drive({.line = arcAhead(bench.car(), circle, kRunUp),
+                          .topKmh = 45,
+                          .stopAtEnd = false,
+                          .grip = kIceGrip},
+                         over);
+        const float left = kDriftSeconds - kSecondsToBank - run.seconds();
+        if (left < kShortestSpell) break;
+        // A spell that swings out towards the shore is cut short, for the car to stay on the ice.
+        const auto nearShore = [&] { return over() || shoreAhead(bench.car()); };
+        DriftDriver(bench, circle).drive(std::min(kSpell, left), nearShore);
+        if (!run.isOver()) driver.halt();
+        bench.runUntil(over, 5 * 60);  // the combo is banked after four seconds without a slide
+    }
     if (!run.isOver()) driver.halt();
     return run.close([&] { return run.seconds() > kDriftSeconds - 2; });
 }

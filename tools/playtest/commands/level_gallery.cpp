@@ -1,19 +1,22 @@
-// Pictures of the parking, drift and drag scenes.
+// Pictures of the competition scenes.
 
 #include <set>
 
+#include "content/art/kit/mesh_builder.h"
+#include "content/levels/courses/course.h"
 #include "content/levels/parking/parking_level.h"
 #include "platform/render/camera.h"
 #include "platform/render/settings.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/graphics.h"
 #include "platform/ui/rect.h"
 #include "playtest/autopilot/levels.h"
 
 namespace tamrin {
 namespace {
 
-/// From straight above, without haze or panels. It spoils the scene for play.
-void lookDownOn(Workbench& bench, Area area) {
+/// From straight above ground at that height, without haze or panels. It spoils the scene for play.
+void lookDownOn(Workbench& bench, Area area, float ground = kVenueHeight) {
     constexpr float kFieldOfView = 30;
     for (Canvas* canvas : findAll<Canvas>()) canvas->setEnabled(false);
     mainCamera()->setEnabled(false);
@@ -21,7 +24,7 @@ void lookDownOn(Workbench& bench, Area area) {
     const float span = std::max(area.size().y, area.size().x * size.y / size.x);
     const float height = span / 2 / std::tan(radians(kFieldOfView / 2));
     Object& eye = Object::create("plan view");
-    eye.setPose(onVenue(area.centre(), height), euler(90, 0, 0));
+    eye.setPose(atHeight(area.centre(), ground + height), euler(90, 0, 0));
     auto& camera = eye.add<Camera>();
     camera.fieldOfView = kFieldOfView;
     camera.nearClip = height / 2;
@@ -41,6 +44,44 @@ void shootParkingPlans(const WorkbenchOptions& options, const TakeShot& shoot) {
         jumpToLevel(bench, Mode::Parking, level);
         lookDownOn(bench, parking::yardFor(parking::layOut(parking::courseOf(level))));
         shoot(bench, fmt::format("parking_plan_{:02}", level));
+    }
+}
+
+/// A thread above the centre line: orange up to the finish, grey beyond it.
+void traceCourse(const RaceCourse& course) {
+    constexpr float kStep = 4, kAbove = 4, kThickness = 1.2f;  // m
+    const auto thread = [&](float from, float to, Color color) {
+        std::vector<Vec3> path;
+        for (float at = from; at < to; at += kStep)
+            path.push_back(course.centre.at(at) + kUp * kAbove);
+        Object::create("course trace")
+            .add<MeshRenderer>(MeshBuilder{}.tube(path, kThickness).share(),
+                               makeMaterial({.color = color, .lit = false}))
+            .castsShadow = false;
+    };
+    thread(RaceCourse::kPole, course.finish, rgb(0xff8a1c));
+    thread(course.finish, course.centre.length(), rgb(0x707070));
+}
+
+/// The whole of each course, from the grid to the end of its run-out, with markers left out.
+template <Mode mode>
+void shootCoursePlans(const WorkbenchOptions& options, const TakeShot& shoot) {
+    constexpr float kMargin = 60;  // m
+    for (int level = 1; level <= kLevelCount; ++level) {
+        Workbench bench(options);
+        jumpToLevel(bench, mode, level);
+        const RaceCourse course = courseOf(mode, level);
+        Area area{Vec2{1e9f}, Vec2{-1e9f}};
+        float lowest = 1e9f;
+        for (const Vec3 point : course.centre.points()) {
+            area.min = glm::min(area.min, planOf(point) - kMargin);
+            area.max = glm::max(area.max, planOf(point) + kMargin);
+            lowest = std::min(lowest, point.y);
+        }
+        lookDownOn(bench, area, lowest);
+        traceCourse(course);
+        for (WaypointMarker* marker : findAll<WaypointMarker>()) marker->setEnabled(false);
+        shoot(bench, fmt::format("{}_plan_{:02}", ladderOf(mode).name, level));
     }
 }
 
@@ -80,6 +121,8 @@ void shootDrives(const WorkbenchOptions& options, const TakeShot& shoot) {
 
 const GallerySet kPlanShots{"parking_plans", shootParkingPlans};
 const GallerySet kDriveShots{"level_drives", shootDrives};
+const GallerySet kRacingPlans{"racing_plans", shootCoursePlans<Mode::Racing>};
+const GallerySet kRallyPlans{"rally_plans", shootCoursePlans<Mode::Rally>};
 
 }  // namespace
 }  // namespace tamrin

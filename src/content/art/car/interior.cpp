@@ -147,7 +147,10 @@ void addDriver(MeshBuilder& mesh) {
     }
     mesh.sphere({0, 1.16f, -0.19f}, {0.082f, 0.108f, 0.094f}, 8, 6);
     usePlain(mesh, rgb(0x3a2a1e)).sphere({0, 1.2f, -0.21f}, {0.089f, 0.085f, 0.098f}, 8, 5);
-    usePlain(mesh, kRubber).box({0, 1.175f, -0.108f}, {0.125f, 0.028f, 0.03f});
+    // Two lenses and a bridge on the face, not one bar across it.
+    for (const float side : {-1.0f, 1.0f})
+        usePlain(mesh, kRubber).box({side * 0.033f, 1.172f, -0.1f}, {0.05f, 0.03f, 0.012f});
+    mesh.box({0, 1.178f, -0.097f}, {0.02f, 0.007f, 0.01f});
     const auto wheel = mesh.at(kSteeringHub - Vec3(kDriverX, 0, 0), {90 + kSteeringTilt, 0, 0});
     mesh.torus(Vec3(0), kSteeringRadius, 0.016f, 12, 4);
 }

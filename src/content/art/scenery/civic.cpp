@@ -39,6 +39,20 @@ void terraces(Mason& m, Plan plan, int rows) {
     }
 }
 
+/// Closes each end of the terraces, so that the steps do not show as bare concrete from aside.
+void terraceEnds(Mason& m, Plan plan, float backHeight, Coat coat) {
+    constexpr float kClear = 0.06f;  // metres outside the steps' own ends, which would flicker
+    const float front = plan.front(), back = plan.front() - plan.depth,
+                half = plan.width / 2 + kClear;
+    for (const float x : {plan.x - half, plan.x + half}) {
+        const Vec3 lowFront{x, -kFoundationDepth, front}, lowBack{x, -kFoundationDepth, back},
+            highFront{x, 1.35f, front}, highBack{x, backHeight, back};
+        // Both sides: the inner one shows above the steps from the front.
+        m.face(lowFront, lowBack, highBack, highFront, coat);
+        m.face(lowBack, lowFront, highFront, highBack, coat);
+    }
+}
+
 }  // namespace
 
 void hospital(Mason& m) {
@@ -164,6 +178,7 @@ void grandstand(Mason& m) {
     const Plan plan{24, 9};
     const unsigned colour = m.pick({0x2f6fc4u, 0xd8473au, 0xe9b83au});
     terraces(m, plan, 6);
+    terraceEnds(m, plan, 6.7f, {Strip::Corrugated, 0xd9dde0});
     m.box({24, 0.2f, 0, -4.6f}, -kFoundationDepth, 8.6f, {Strip::Corrugated, 0xd9dde0});
     for (const float x : {-11.8f, -4.0f, 4.0f, 11.8f}) m.post(x, 2.9f, 9.6f, 0.2f, kTrim);
     leanRoof(m, plan, 8.6f, 1.2f, {Strip::Corrugated, colour}, paint(colour));

@@ -46,13 +46,18 @@ void parkLamp(Mason& m) {
     m.turned({0, 3.9f, 0}, {{0, 0}, {0.38f, 0}, {0, 0.32f}}, 6, kDarkSteel);
 }
 
+/// Six lamps in two rows on a crossbar, each in a housing of its own, so that the bank reads as
+/// lamps from behind too and not as a blank board.
 void floodlight(Mason& m) {
-    pole(m, 0.26f, 13, kSteel);
-    m.box({3.4f, 0.3f, 0, 0.25f}, 12.2f, 14.2f, kDarkSteel);
-    for (int i = 0; i < 6; ++i)
-        m.picture(Picture::LampGlass, {1.1f * float(i % 3 - 1), i < 3 ? 12.7f : 13.7f, 0.4f},
-                  {0.85f, 0.7f});
-    m.lampAt({0, 13.2f, 0.6f});
+    constexpr float kCrossbar = 13.2f;  // metres up
+    pole(m, 0.26f, kCrossbar, kSteel);
+    m.beam({-1.65f, kCrossbar, 0.1f}, {1.65f, kCrossbar, 0.1f}, 0.14f, kSteel);
+    for (int i = 0; i < 6; ++i) {
+        const float x = 1.1f * float(i % 3 - 1), y = i < 3 ? 12.7f : 13.7f;
+        m.box({0.9f, 0.3f, x, 0.25f}, y - 0.4f, y + 0.4f, kDarkSteel);
+        m.picture(Picture::LampGlass, {x, y, 0.4f}, {0.85f, 0.7f});
+    }
+    m.lampAt({0, kCrossbar, 0.6f});
 }
 
 void roadSign(Mason& m) {

@@ -2,6 +2,7 @@
 
 #include "content/art/kit/mesh_builder.h"
 #include "content/levels/courses/trackside.h"
+#include "content/maps/kit/ground_textures.h"
 
 namespace tamrin {
 namespace {
@@ -107,17 +108,23 @@ void layPaint(Trackside& track, MeshBuilder& mesh) {
     track.batch.add(mesh.share(), paint, Mat4{1}, {.castsShadow = false});
 }
 
-/// A long, bent arrow, to be read at a flat angle.
+/// A long, bent arrow, to be read at a flat angle. It is white, worn and narrow like the lane
+/// lines: a lane-wide, bright yellow one beside the car reads as a fault on the screen.
 void paintArrow(Trackside& track, float at, float side) {
+    constexpr float kNarrowing = 0.55f;  // of the drawn widths below, which are in metres
     const auto point = [&](float across, float ahead) {
-        return track.course.beside(at + ahead, side * across) + kUp * 0.04f;
+        return track.course.beside(at + ahead, side * across * kNarrowing) + kUp * 0.04f;
     };
+    // Worn like the lane lines, which come from the same picture.
+    static const MaterialPtr worn = makeMaterial(
+        {.mainTexture = ground_textures::wornPaint(), .doubleSided = true, .decalLayer = 3});
     MeshBuilder mesh;
-    mesh.color(rgb(0xffc21f))
+    mesh.worldUv(3)
+        .color(rgb(0xd6d6d0))
         .quad(point(-1.9f, 0), point(-1.9f, 6), point(-0.9f, 5.4f), point(-0.9f, 0))
         .quad(point(-1.9f, 6), point(0.6f, 9.6f), point(0.6f, 7.2f), point(-0.9f, 5.4f))
         .triangle(point(0.6f, 5.2f), point(0.6f, 11.6f), point(2.6f, 8.8f));
-    layPaint(track, mesh);
+    track.batch.add(mesh.share(), worn, Mat4{1}, {.castsShadow = false});
 }
 
 /// Early enough to brake for a turn at a junction: arrows on asphalt, and chevrons beside dirt.

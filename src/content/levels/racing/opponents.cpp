@@ -23,9 +23,12 @@ constexpr float kPullPerTorque =
 constexpr Pace kRivalPace{6.3f, 6.5f};
 /// A driver stays well under a brake zone's speed, so the zone asks for more than the bend allows.
 constexpr float kZoneAllowance = 1.12f;
+/// m/s²: a driver brakes harder than it corners, and eases off to a crawl in a zone that begins
+/// too soon.
+constexpr float kZoneBraking = 8.5f;
 constexpr float kWaypointSpacing = 4;  // m
 /// The drivers ease off below their limit, and settle at about this share of it.
-constexpr float kCruisingShare = 0.93f;
+constexpr float kCruisingShare = 0.95f;
 
 /// The cruising speed that gets a rival round in that time.
 float cruiseKmh(const RaceCourse& course, float torque, float seconds) {
@@ -49,8 +52,8 @@ void addBrakeZones(Object& parent, const RaceCourse& course, float cruise) {
     for (std::size_t i = 1; i + 1 < speeds.size(); ++i) {
         const float apex = static_cast<float>(i) * kPlanSpacing, speed = speeds[i];
         if (speed > cruise * 0.9f || speed > speeds[i - 1] || speed >= speeds[i + 1]) continue;
-        const float braking = (cruise * cruise - speed * speed) / (2 * kRivalPace.braking);
-        const float from = std::max(freeFrom, apex - braking - 8);
+        const float braking = (cruise * cruise - speed * speed) / (2 * kZoneBraking);
+        const float from = std::max(freeFrom, apex - braking);
         if (apex - from < 6) continue;
         const Vec3 entry = course.centre.at(from), exit = course.centre.at(apex);
         const float bulge =

@@ -169,11 +169,16 @@ void markHazards(MapPlan& plan) {
 
 void addWater(MapLayout& map) {
     const Basin valley{.level = kBackCountryWater, .depth = 2.8f, .valley = 115};
-    // Mirror Lake is four reaches round an island; then comes the marsh.
+    // Mirror Lake is four reaches round an island; four wide bays, each centred out beyond one of
+    // the island's corners, shave those corners, so that it is no square seen from the hills.
+    // Then comes the marsh.
     const Basin lake{.level = kBackCountryWater, .depth = 4, .valley = 105},
         marsh{.level = kBackCountryWater, .depth = 2.2f, .valley = 110};
+    constexpr Vec2 kBay{40, 40};
     map.lakes = {{{2706, 1120}, {46, 100}, lake}, {{2795, 1212}, {100, 42}, lake},
                  {{2910, 1135}, {75, 78}, lake},  {{2815, 1035}, {110, 40}, lake},
+                 {{2731, 1052}, kBay, lake},      {{2731, 1190}, kBay, lake},
+                 {{2857, 1188}, kBay, lake},      {{2868, 1056}, kBay, lake},
                  {{3510, 545}, {75, 48}, marsh},  {{3560, 575}, {45, 50}, marsh}};
     map.rivers = {
         {{{2630, 1790}, {2660, 1560}, {2735, 1400}, {2790, 1220}}, 20, valley},
