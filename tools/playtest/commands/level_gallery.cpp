@@ -47,7 +47,7 @@ void shootParkingPlans(const WorkbenchOptions& options, const TakeShot& shoot) {
     }
 }
 
-/// A thread above the centre line: orange up to the finish, grey beyond it.
+/// A thread above the centre line: magenta up to the finish, grey beyond it.
 void traceCourse(const RaceCourse& course) {
     constexpr float kStep = 4, kAbove = 4, kThickness = 1.2f;  // m
     const auto thread = [&](float from, float to, Color color) {
@@ -59,7 +59,7 @@ void traceCourse(const RaceCourse& course) {
                                makeMaterial({.color = color, .lit = false}))
             .castsShadow = false;
     };
-    thread(RaceCourse::kPole, course.finish, rgb(0xff8a1c));
+    thread(RaceCourse::kPole, course.finish, rgb(0xff2bd6));
     thread(course.finish, course.centre.length(), rgb(0x707070));
 }
 
@@ -98,6 +98,8 @@ void shootDrives(const WorkbenchOptions& options, const TakeShot& shoot) {
         {Mode::Drift, 1, -0.2f, pilotDrift},  {Mode::Drift, 2, 9, pilotDrift},
         {Mode::Drift, 30, 14, pilotDrift},    {Mode::Drag, 1, -0.2f, pilotDrag},
         {Mode::Drag, 14, 10.8f, pilotDrag},   {Mode::Drag, 27, 16, pilotDrag},
+        {Mode::Racing, 9, 24, pilotRacing},   {Mode::Racing, 28, 41, pilotRacing},
+        {Mode::Rally, 13, 37, pilotRally},    {Mode::Rally, 33, 58, pilotRally},
     };
     std::set<Mode> fromTheSeat;
     for (const auto& [mode, level, seconds, pilot] : moments) {

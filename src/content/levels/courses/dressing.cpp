@@ -132,6 +132,8 @@ void announceTurns(Trackside& track) {
     const RaceCourse& course = track.course;
     float previous = RaceCourse::kStart;
     for (const float junction : course.junctions) {
+        // A turn in the run-out would only send the player wrong just before the finish.
+        if (junction > course.finish) break;
         const float bend = course.centre.curvature(junction, kBendSpan);
         if (std::abs(bend) < 2 * kSharpBend) continue;
         for (const float at : {junction - 70, junction - 40}) {
