@@ -174,7 +174,6 @@ void villageShop(Site& site) {
 
 void dachas(Site& site) {
     site.behind(Gazebo, -5);
-    site.beside(Cottage, Side::Left);  // one of the dachas that the place is named for
     site.put(Kiosk, {7, -7});
     site.put(Swing, {-9, 2}, 90);
     site.row(Beehive, {2, -16}, {10, -16}, 4);
