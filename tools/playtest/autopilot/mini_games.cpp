@@ -2,6 +2,7 @@
 
 #include "content/maps/winter/venues.h"
 #include "content/maps/winter/winter_map.h"
+#include "data/start_points.h"
 #include "platform/scene/scene.h"
 #include "playtest/autopilot/drift_driver.h"
 #include "playtest/autopilot/driver.h"
@@ -76,6 +77,7 @@ MiniGameRun playIceDrift(Workbench& bench) {
     constexpr float kIceGrip = 0.33f, kSecondsToBank = 14;
     constexpr float kSpell = 30, kShortestSpell = 10;  // seconds of sliding
     constexpr float kRunUp = 120;                      // degrees of the circle, to get going again
+    constexpr float kRunUpSeconds = 8;
     Run run(bench, "START_DRIFT", "CLOSE_DRIFT");
     const auto over = [&] { return run.isOver(); };
     const Polyline& loop = iceLoop();
@@ -85,20 +87,24 @@ MiniGameRun playIceDrift(Workbench& bench) {
     const DriftCircle circle{
         .centre = kIcePivots[0], .radius = 40, .slide = 22, .gain = 0.02f, .lead = 0.6f};
     for (bool first = true; !run.isOver(); first = false) {
+        const auto left = [&] { return kDriftSeconds - kSecondsToBank - run.seconds(); };
+        if (left() < kShortestSpell + (first ? 0 : kRunUpSeconds)) break;
         if (!first)
             driver.drive({.line = arcAhead(bench.car(), circle, kRunUp),
                           .topKmh = 45,
                           .stopAtEnd = false,
                           .grip = kIceGrip},
                          over);
-        const float left = kDriftSeconds - kSecondsToBank - run.seconds();
-        if (left < kShortestSpell) break;
         // A spell that swings out towards the shore is cut short, for the car to stay on the ice.
         const auto nearShore = [&] { return over() || shoreAhead(bench.car()); };
-        DriftDriver(bench, circle).drive(std::min(kSpell, left), nearShore);
+        DriftDriver(bench, circle).drive(std::min(kSpell, left()), nearShore);
         if (!run.isOver()) driver.halt();
         bench.runUntil(over, 5 * 60);  // the combo is banked after four seconds without a slide
     }
+    // Back to where the run began, too slowly to slide, and so on the way off the ice.
+    driver.drive(
+        {.line = {bench.car().position(), kIceDriftStart.position}, .topKmh = 20, .grip = kIceGrip},
+        over);
     if (!run.isOver()) driver.halt();
     return run.close([&] { return run.seconds() > kDriftSeconds - 2; });
 }
