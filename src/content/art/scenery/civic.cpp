@@ -100,7 +100,9 @@ void townHall(Mason& m) {
         m.picture(Picture::Clock, {0, top - 2.1f, z}, {3.2f, 3.2f});
     });
     hipRoof(m, tower, top, 5, kCopperRoof, 0.35f);
-    flagPole(m, {0, top + 4.8f, tower.z}, 3.5f, 0xd8372d);
+    // A short, stout staff right on the spire: a long thin one vanishes from the square, and
+    // the flag seems to float.
+    flagPole(m, {0, top + 4.9f, tower.z}, 1.8f, 0xd8372d, 0.22f);
 }
 
 void church(Mason& m) {

@@ -200,10 +200,10 @@ void fairyLights(Mason& m, Vec3 from, Vec3 to) {
     m.cutOut(Picture::FairyLights, from + drop, to + drop, to, from, 0xffffff);
 }
 
-void flagPole(Mason& m, Vec3 foot, float height, unsigned colour) {
+void flagPole(Mason& m, Vec3 foot, float height, unsigned colour, float thickness) {
     constexpr int kFolds = 3;
     const Vec3 top = foot + Vec3{0, height, 0}, drop{0, -1.1f, 0};
-    m.beam(foot, top, 0.09f, kTrim);
+    m.beam(foot, top, thickness, kTrim);
     const auto hem = [&](int fold) {
         return top + Vec3{0.62f * float(fold), -0.07f * float(fold), fold % 2 ? 0.2f : 0};
     };

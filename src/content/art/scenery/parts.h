@@ -45,6 +45,6 @@ void trestle(Mason& m, float footWidth, float topWidth, float bottom, float top,
 /// Posts and a handrail round a platform.
 void balustrade(Mason& m, Plan plan, float floor, unsigned tint);
 void fairyLights(Mason& m, Vec3 from, Vec3 to);
-void flagPole(Mason& m, Vec3 foot, float height, unsigned colour);
+void flagPole(Mason& m, Vec3 foot, float height, unsigned colour, float thickness = 0.11f);
 
 }  // namespace tamrin::scenery
