@@ -23,9 +23,9 @@ Briefing briefingOf(Mode mode, int level) {
         case Mode::Parking:
             return {{"Parking", "Парковка"},
                     "local_parking",
-                    {"Follow the lane and stop inside the green bay. Touch anything and it's over. "
-                     "Hold the brake to reverse.",
-                     "Двигайтесь по коридору и встаньте в зелёной зоне. Любое касание — "
+                    {"Follow the lane and stop with the whole car inside the green bay. Touch "
+                     "anything and it's over. Hold the brake to reverse.",
+                     "Двигайтесь по коридору и встаньте в зелёную зону целиком. Любое касание — "
                      "провал. Задний ход — держите тормоз."}};
         case Mode::Racing:
             return {
