@@ -1,3 +1,4 @@
+#include <curl/curl.h>
 #include <fmt/core.h>
 
 #include <fstream>
@@ -248,6 +249,19 @@ TEST(RadioStream, AServerWithAnUntrustedCertificateIsNotPlayed) {
     RadioStream stream;
     stream.fetch(fmt::format("https://127.0.0.1:{}/live", port), 10, {});
     EXPECT_FALSE(stream.take());
+    // The same server is reached once its certificate goes unchecked, so the certificate alone
+    // kept the stream out.
+    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> probe{curl_easy_init(),
+                                                                    &curl_easy_cleanup};
+    curl_easy_setopt(probe.get(), CURLOPT_URL,
+                     fmt::format("https://127.0.0.1:{}/live", port).c_str());
+    curl_easy_setopt(probe.get(), CURLOPT_SSL_VERIFYPEER, 0L);
+    curl_easy_setopt(probe.get(), CURLOPT_SSL_VERIFYHOST, 0L);
+    curl_easy_setopt(probe.get(), CURLOPT_TIMEOUT, 5L);
+    curl_easy_setopt(
+        probe.get(), CURLOPT_WRITEFUNCTION,
+        +[](char*, std::size_t, std::size_t count, void*) { return count; });
+    EXPECT_EQ(curl_easy_perform(probe.get()), CURLE_OK);
 }
 
 TEST(Icy, BlocksAreFoundAcrossAnyCutAndBadTitlesPassedOver) {
