@@ -25,11 +25,12 @@ namespace {
 constexpr int kSecond = 60;  // frames
 
 /// Free ride without the story, and with only the named parts of the living world.
-void launch(Workbench& bench, int map, std::initializer_list<IntKey> switchedOn) {
+void launch(Workbench& bench, int map, std::initializer_list<IntKey> switchedOn,
+            WeatherCode weather = kSunny) {
     bench.skipFirstLaunch();
     for (const IntKey& key : {keys::STORY, keys::TRAFFIC, keys::POLICE, keys::ANIMALS}) key.set(0);
     for (const IntKey& key : switchedOn) key.set(1);
-    launchFreeRide(bench, map);
+    launchFreeRide(bench, map, weather);
 }
 
 /// Whether there is asphalt, or another car, under the middle of the car. A ray can slip through a
@@ -48,9 +49,16 @@ std::string where(const Object& object) {
     return fmt::format("at {:.0f}, {:.0f}", object.position().x, object.position().z);
 }
 
-class TrafficOnMap : public testing::TestWithParam<int> {
+struct Outing {
+    int map;
+    WeatherCode weather;
+};
+
+class TrafficOnMap : public testing::TestWithParam<Outing> {
 protected:
-    const MapPlan& plan = mapPlan(GetParam());
+    void launch() { tamrin::launch(bench, GetParam().map, {keys::TRAFFIC}, GetParam().weather); }
+
+    const MapPlan& plan = mapPlan(GetParam().map);
     /// Takes the player's car out of the traffic's way.
     void park() { bench.place(plan.places[0].stop + kUp * 0.3f, 0); }
 
@@ -59,7 +67,7 @@ protected:
 
 TEST_P(TrafficOnMap, IsMetAtLeastTwiceAMinuteOnTheMainRoads) {
     constexpr int kMinutes = 10;
-    launch(bench, GetParam(), {keys::TRAFFIC});
+    launch();
     std::vector<Ref<Object>> met;
     const long end = frameCount() + kMinutes * 60 * kSecond;
     const auto watch = [&] {
@@ -86,7 +94,7 @@ TEST_P(TrafficOnMap, IsMetAtLeastTwiceAMinuteOnTheMainRoads) {
 /// A relay of cars that pass through each other, each driving a share of a route.
 TEST_P(TrafficOnMap, KeepsToTheRoadAllRoundBothRoutes) {
     constexpr float kShare = 800;  // metres: a little over 70 s
-    launch(bench, GetParam(), {keys::TRAFFIC});
+    launch();
     park();
     std::array<Template, 2> makers;
     for (const TRAFFIC_POINT* point : findAll<TRAFFIC_POINT>()) {
@@ -128,7 +136,15 @@ TEST_P(TrafficOnMap, KeepsToTheRoadAllRoundBothRoutes) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(LivingWorld, TrafficOnMap, testing::Values(kSummerMap, kWinterMap));
+// Each weather draws its own traffic; in the rain a car knocked across the road was once tipped
+// over by the next car.
+INSTANTIATE_TEST_SUITE_P(LivingWorld, TrafficOnMap,
+                         testing::Values(Outing{kSummerMap, kSunny}, Outing{kSummerMap, kRain},
+                                         Outing{kWinterMap, kNight}),
+                         [](const testing::TestParamInfo<Outing>& info) {
+                             return fmt::format("Map{}Weather{}", info.param.map,
+                                                static_cast<int>(info.param.weather));
+                         });
 
 TEST(LivingWorld, PostsAreManyAndFarApart) {
     for (const auto& [map, least] : {std::pair{kSummerMap, 3}, {kWinterMap, 2}}) {
@@ -179,7 +195,7 @@ TEST(LivingWorld, EachSwitchRemovesWhatItNames) {
 }
 
 TEST_P(TrafficOnMap, TheCruiserLapsTheRingRoad) {
-    launch(bench, GetParam(), {keys::TRAFFIC});
+    launch();
     park();
     const VHCAICarController& driver = *find<VHCAICarController>();
 

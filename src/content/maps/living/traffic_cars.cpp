@@ -60,6 +60,16 @@ void addEngineSound(Object& car, Vehicle vehicle) {
     engine.setVolume(0.6f);
 }
 
+/// A car stopped by the player stands braked for good with its brake lights on, often turned across
+/// its lane, and the traffic would pile into it and tip it over. So, like a road block, it makes
+/// way just before another traffic car touches it.
+void addLookout(Object& brakeLights, Object& car, const VehicleSize& size) {
+    constexpr float kMargin = 1.2f;  // metres round the body: some frames ahead of a car at 40 km/h
+    Object& lookout = brakeLights.addChild("Lookout", size.centre);
+    lookout.add<BoxCollider>(size.size + Vec3(2 * kMargin, 0, 2 * kMargin)).setTrigger(true);
+    lookout.add<COLLIDER_CHECK>().OBJ = car;
+}
+
 void addLooks(Object& body, Vehicle vehicle) {
     if (vehicle == Vehicle::Van) body.add<AI_STYLE_SELECTOR>().TEXTURE = vanLiveries();
     else body.add<COLOR_CHANGER>().COLOR.assign(vehicleColors().begin(), vehicleColors().end());
@@ -89,6 +99,7 @@ void buildCar(Object& car, Vehicle vehicle, bool opposite) {
     driver.B_L_Wheel = addWheel(car, -1, -1);
     driver.B_R_Wheel = addWheel(car, 1, -1);
     driver.BreakeLight = model.brakeLights;
+    addLookout(*model.brakeLights, car, size);
     driver.COLLISION_LIGHTS = model.hazardLights;
     auto& wheels = car.add<RollingWheels>(model.wheels, size.wheelRadius);
     wheels.body = body;
