@@ -1,6 +1,6 @@
 #include "services/advert_timer.h"
 
-#include "data/words.h"
+#include "data/blackboard.h"
 #include "platform/device/device.h"
 #include "platform/scene/scene.h"
 
@@ -9,6 +9,15 @@ namespace {
 
 constexpr float kOfflineCount = 360;  // seconds
 constexpr float kBadgeFrom = 6;       // seconds
+
+/// A language code that is neither leaves the seconds bare.
+std::string secondsWord() {
+    switch (shared.MENU_MANAGER.LANGUNAGE) {
+        case kEnglish: return " second";
+        case kRussian: return " секунд";
+        default: return "";
+    }
+}
 
 }  // namespace
 
@@ -29,8 +38,7 @@ void TIMER1::onLateFrame() {
     if (!device::online()) sec = kOfflineCount;
     else if (!missionBusy() && !miniGameRunning()) sec -= frameTime();
 
-    if (sec < kBadgeFrom)
-        timer->text = std::to_string(static_cast<int>(sec)) + Words{" second", " секунд"}.current();
+    if (sec < kBadgeFrom) timer->text = std::to_string(static_cast<int>(sec)) + secondsWord();
     showBadge(sec < kBadgeFrom && timeScale() != 0);
 }
 

@@ -45,6 +45,18 @@ TEST_F(Adverts, TheTimerCountsDownOnItsBadgeThenSuspendsTheGameForAVideo) {
     EXPECT_TRUE(!suspended() && sec >= 399 && shared.TIMER1.ADS_FREE == 1);
 }
 
+TEST_F(Adverts, TheBadgeSaysSecondsInThePlayersLanguageOrNotAtAll) {
+    loadTimer(false);
+    const std::pair<int, const char*> cases[] = {
+        {kRussian, "5 секунд"}, {kEnglish, "5 second"}, {7, "5"}};
+    for (const auto& [language, expected] : cases) {
+        shared.MENU_MANAGER.LANGUNAGE = language;
+        sec = 5.5f;
+        frames(1);
+        EXPECT_EQ(countdown->text, expected) << "language " << language;
+    }
+}
+
 TEST_F(Adverts, TheTimerWaitsForMissionsMiniGamesAndTheNetwork) {
     loadTimer(true);
     const std::function<void()> holds[] = {[] { shared.MISSION_MANAGER.BUSY = 1; },
