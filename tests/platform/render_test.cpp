@@ -117,6 +117,24 @@ TEST_F(Render, SceneryAndMovingThingsCastShadowsAndLampsCastLight) {
     EXPECT_GT(seenAt(right).r, seenAt(middle).r + 25);
 }
 
+// Each draw sums only the lights that can reach it, so a light must still show on every separate
+// thing within its range, whichever place it has among the lights.
+TEST_F(Render, EachLightShowsOnEverythingWithinItsRangeAndNothingBeyond) {
+    const Quat level = euler(90, 0, 0);
+    const Vec3 tiles[] = {{-4, -3, 8}, {0, -3, 30}, {4, -3, 12}};
+    for (const Vec3 tile : tiles)
+        objectAt(tile, level).add<MeshRenderer>(square(3), makeMaterial({.color = kWhite}));
+    const Rgba8 unlit = seenAt(tiles[2]);
+    for (const Vec3 tile : {tiles[0], tiles[1]}) {
+        Light& lamp = objectAt(tile + kUp * 2.f).add<Light>(Light::Kind::Point);
+        lamp.range = 4;
+        lamp.intensity = 2;
+    }
+    EXPECT_GT(seenAt(tiles[0]).r, unlit.r + 25);
+    EXPECT_GT(seenAt(tiles[1]).r, unlit.r + 25);
+    EXPECT_EQ(seenAt(tiles[2]), unlit);
+}
+
 TEST_F(Render, NothingIsPaintedOrBuiltUntilItIsDrawn) {
     int painted = 0, built = 0;
     const MaterialPtr material =

@@ -82,8 +82,10 @@ void gatherLocalLights(Lighting& lighting, const View& view) {
     std::ranges::stable_sort(lights, {}, [&](const Light* light) {
         return glm::distance(light->object().position(), view.eye) - light->range;
     });
-    for (int i = 0; i < std::min<int>(kMostLights, lights.size()); ++i) {
+    lighting.lightCount = std::min<int>(kMostLights, lights.size());
+    for (int i = 0; i < lighting.lightCount; ++i) {
         const Light& light = *lights[i];
+        lighting.lightReach[i] = litBy(light);
         lighting.uniforms.lightPosition[i] = {light.object().position() - view.eye,
                                               1 / (light.range * light.range)};
         lighting.uniforms.lightCone[i] = coneOf(light);
@@ -97,6 +99,16 @@ Color Lighting::scattered() const {
     const Vec3 light =
         glm::min(glm::sqrt(Vec3{uniforms.ambientAbove + uniforms.sun * 0.6f}), Vec3{1});
     return {light.r, light.g, light.b};
+}
+
+int Lighting::lightsReaching(const Bounds& bounds) const {
+    for (int count = lightCount; count > 0; --count) {
+        const Bounds& reach = lightReach[count - 1];
+        if (glm::all(glm::lessThanEqual(reach.min, bounds.max)) &&
+            glm::all(glm::lessThanEqual(bounds.min, reach.max)))
+            return count;
+    }
+    return 0;
 }
 
 float reachOf(const Camera& camera) {

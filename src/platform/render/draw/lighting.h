@@ -35,12 +35,18 @@ struct Lighting {
     std::optional<Quat> sunRotation;
     GLuint movingShadow = 0, sceneryShadow = 0, lamps = 0;  ///< the maps that there are
     float skyDistance = 0;  ///< metres: from here on the world dissolves into the sky
+    /// Where each spot and point light can reach, in the order of the uniforms; nothing beyond
+    /// gets any of its light.
+    std::array<Bounds, kMostLights> lightReach{};
+    int lightCount = 0;
 
     bool sunny() const { return uniforms.sun.g > 0.25f; }
     /// How many spot and point lights are drawn; they would hardly show in bright sunshine.
     int localLights() const { return uniforms.sun.g > 0.6f ? 0 : kMostLights; }
     /// The light on something that faces every way, such as smoke.
     Color scattered() const;
+    /// How many of the first local lights a draw must add up so as to meet all that reach it.
+    int lightsReaching(const Bounds& bounds) const;
 };
 
 /// Metres to which the camera sees, fog and all.

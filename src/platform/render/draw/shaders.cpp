@@ -26,7 +26,7 @@ layout(location = 2) in vec2 uv;
 layout(location = 3) in vec4 color;
 uniform mat4 model;
 uniform vec4 look[2];    // colour; texture scale and offset
-uniform vec4 finish[2];  // emission and gloss; fogged, covering (0 adds light), two-sided
+uniform vec4 finish[2];  // emission and gloss; fogged, covering (0 adds light), two-sided, lights
 uniform vec4 mapFromPlan, layerTiling[4];
 out vec3 vPosition, vNormal, vAmbient, vSun, vMovingShadow, vSceneryShadow;
 out vec2 vUv, vMapUv, vLayerUv0, vLayerUv1, vLayerUv2, vLayerUv3;
@@ -212,7 +212,12 @@ vec4 shade(vec4 color, float range) {
 #if LAMPS
     addLampPools(spot);
 #endif
-    for (int i = 0; i < LIGHTS; ++i) addLight(spot, i);
+#if LIGHTS > 0
+    // The draw says how many of them it must sum to meet all that reach it; a bound that holds for
+    // the whole draw lets the loop end early, where a test inside it would not.
+    int reaching = min(int(finish[1].w), LIGHTS);
+    for (int i = 0; i < reaching; ++i) addLight(spot, i);
+#endif
 #if LAMPS || LIGHTS > 0
     // As the eye adapts at night, lamps show on dark asphalt without burning out a white wall.
     float adapted = 1.2 / (0.26 + dot(color.rgb, color.rgb) * 0.33);

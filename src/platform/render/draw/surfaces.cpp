@@ -137,7 +137,7 @@ const Surfaces::Program& Surfaces::use(unsigned features) {
     return programs_.emplace(features, std::move(program)).first->second;
 }
 
-void Surfaces::submit(const Draw& draw, const View& view, unsigned features) {
+void Surfaces::submit(const Draw& draw, const View& view, unsigned features, int lights) {
     const Material& material = *draw.material;
     const Program& program = use(features);
     bindTextures(draw, features);
@@ -146,9 +146,10 @@ void Surfaces::submit(const Draw& draw, const View& view, unsigned features) {
     model[3] -= Vec4{view.eye, 0};
     const Vec4 look[] = {glm::min(vectorOf(material.color), Vec4{1}),
                          {material.textureScale, material.textureOffset}};
-    const Vec4 finish[] = {vectorOf(material.emission.withAlpha(material.gloss)),
-                           {material.fogged, material.blend != Blend::Additive,
-                            material.doubleSided && material.blend != Blend::Cutout, 0}};
+    const Vec4 finish[] = {
+        vectorOf(material.emission.withAlpha(material.gloss)),
+        {material.fogged, material.blend != Blend::Additive,
+         material.doubleSided && material.blend != Blend::Cutout, static_cast<float>(lights)}};
     glUniformMatrix4fv(program.model, 1, GL_FALSE, glm::value_ptr(model));
     glUniform4fv(program.look, 2, glm::value_ptr(look[0]));
     glUniform4fv(program.finish, 2, glm::value_ptr(finish[0]));
@@ -185,7 +186,9 @@ void Surfaces::draw(std::span<const Draw* const> draws, const View& view,
         const auto layer = static_cast<float>(draw->material->decalLayer);
         setSwitch(GL_POLYGON_OFFSET_FILL, layer != 0);
         if (layer != 0) glPolygonOffset(-0.25f * layer, -4 * layer);
-        submit(*draw, view, features);
+        // A light is costly for every pixel that it is summed over, even where it cannot reach.
+        submit(*draw, view, features,
+               features / kOneLight > 0 ? lighting.lightsReaching(draw->bounds) : 0);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDepthMask(GL_TRUE);

@@ -21,7 +21,7 @@ private:
     };
 
     const Program& use(unsigned features);
-    void submit(const Draw& draw, const View& view, unsigned features);
+    void submit(const Draw& draw, const View& view, unsigned features, int lights = 0);
 
     std::unordered_map<unsigned, Program> programs_;
     gl::Buffer frame_;
