@@ -8,7 +8,10 @@
 namespace tamrin::story {
 namespace {
 
-constexpr float kChaseKmh = 85;  // a player who keeps going gets away
+// A player who keeps going gets away: the bandits keep below the pace of the road where they
+// wait, which on snow is slow.
+constexpr float kChaseKmh = 85;  // at most
+constexpr float kShareOfThePace = 0.9f;
 constexpr float kChaseTorque = 3400;
 
 /// Takes the bandit bar away with its step. For guards it shows the bar too, and leaves only the
@@ -118,8 +121,8 @@ Piece ambush(Vec2 waitingNear, Vec2 towards) {
         const Polyline way = roads.lineOf(roads.route(at, towards), Lane::Centre);
         // Wholly off the carriageway, or the player would have to swerve round it.
         constexpr float kOffTheEdge = 0.3f;  // metres
-        const float aside = standardOf(roads.links[roads.nearest(at).link].kind).halfWidth +
-                            kOffTheEdge + vehicleSize(Vehicle::Bandit).size.x / 2;
+        const RoadStandard& road = standardOf(roads.links[roads.nearest(at).link].kind);
+        const float aside = road.halfWidth + kOffTheEdge + vehicleSize(Vehicle::Bandit).size.x / 2;
         Object& car =
             stage.step.addChild("bandits", stage.ground(way.beside(0, aside)) + kUp * 0.2f,
                                 yaw(headingOf(way.directionAt(0))));
@@ -127,7 +130,7 @@ Piece ambush(Vec2 waitingNear, Vec2 towards) {
         chaser.driver.CUSTOM_WAYPOINTS = addChaseRoute(stage.step, stage.guide.car);
         chaser.controller.engineTorque = kChaseTorque;
         chaser.driver.limitSpeed = true;
-        chaser.driver.maximumSpeed = kChaseKmh;
+        chaser.driver.maximumSpeed = std::min(kChaseKmh, kShareOfThePace * road.cruiseKmh);
         chaser.driver.setEnabled(false);
         show(chaser.model.runningLights);
 
