@@ -8,7 +8,10 @@
 namespace tamrin::story {
 namespace {
 
-constexpr float kChaseKmh = 85;  // a player who keeps going gets away
+// A player who keeps going gets away: the bandits keep below the pace of the road where they
+// wait, which on snow is slow.
+constexpr float kChaseKmh = 85;  // at most
+constexpr float kShareOfThePace = 0.9f;
 constexpr float kChaseTorque = 3400;
 
 /// Takes the bandit bar away with its step. For guards it shows the bar too, and leaves only the
@@ -78,6 +81,23 @@ BanditWatch& watchOf(Stage& stage) {
     return watch;
 }
 
+/// Halfway between the two goals of the course on either side of the point, where there is a
+/// course there: a car that swerves round the bandits' car would miss a goal close by it, and then
+/// have to turn back into their arms.
+Vec2 betweenGoals(const Stage& stage, Vec2 at) {
+    constexpr float kOnCourse = 15;  // metres
+    const Polyline& course = stage.guide.course;
+    if (course.size() < 2) return at;
+    const auto near = course.nearest(at);
+    std::vector<float> goals;
+    for (const Guide::Goal& goal : stage.guide.goals)
+        if (goal.passedWithin == 0) goals.push_back(goal.along);
+    std::ranges::sort(goals);
+    const auto next = std::ranges::upper_bound(goals, near.along);
+    if (near.distance > kOnCourse || next == goals.begin() || next == goals.end()) return at;
+    return planOf(course.at((*std::prev(next) + *next) / 2));
+}
+
 }  // namespace
 
 Piece guard() {
@@ -94,19 +114,23 @@ Piece guard() {
     };
 }
 
-Piece ambush(Vec2 at, Vec2 towards) {
+Piece ambush(Vec2 waitingNear, Vec2 towards) {
     return [=](Stage& stage) {
+        const Vec2 at = betweenGoals(stage, waitingNear);
         const RoadNetwork& roads = stage.plan.roads;
         const Polyline way = roads.lineOf(roads.route(at, towards), Lane::Centre);
-        const float edge = standardOf(roads.links[roads.nearest(at).link].kind).halfWidth;
+        // Wholly off the carriageway, or the player would have to swerve round it.
+        constexpr float kOffTheEdge = 0.3f;  // metres
+        const RoadStandard& road = standardOf(roads.links[roads.nearest(at).link].kind);
+        const float aside = road.halfWidth + kOffTheEdge + vehicleSize(Vehicle::Bandit).size.x / 2;
         Object& car =
-            stage.step.addChild("bandits", stage.ground(way.beside(0, edge + 0.4f)) + kUp * 0.2f,
+            stage.step.addChild("bandits", stage.ground(way.beside(0, aside)) + kUp * 0.2f,
                                 yaw(headingOf(way.directionAt(0))));
         const AiCar chaser = addAiVehicle(car, AIDriver::Kind::Chaser, Vehicle::Bandit);
         chaser.driver.CUSTOM_WAYPOINTS = addChaseRoute(stage.step, stage.guide.car);
         chaser.controller.engineTorque = kChaseTorque;
         chaser.driver.limitSpeed = true;
-        chaser.driver.maximumSpeed = kChaseKmh;
+        chaser.driver.maximumSpeed = std::min(kChaseKmh, kShareOfThePace * road.cruiseKmh);
         chaser.driver.setEnabled(false);
         show(chaser.model.runningLights);
 

@@ -1,0 +1,89 @@
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include "content/art/vehicles/vehicles.h"
+#include "content/maps/maps.h"
+#include "content/story/guide.h"
+#include "data/keys.h"
+#include "missions/knock_over.h"
+#include "missions/mission_engine.h"
+#include "platform/physics/physics.h"
+#include "playtest/autopilot/roaming.h"
+
+namespace tamrin {
+namespace {
+
+/// Whether a vehicle of that kind, driven along the line, ever touches the collider.
+bool touches(Vehicle vehicle, const Polyline& line, const Collider& collider) {
+    const VehicleSize size = vehicleSize(vehicle);
+    for (float along = 0; along < line.length(); along += 0.5f) {
+        const Quat facing = yaw(headingOf(line.directionAt(along)));
+        const Vec3 centre = line.at(along) + facing * size.centre;
+        const std::vector<Collider*> touched = physics::overlapBox(centre, size.size, facing);
+        if (std::ranges::find(touched, &collider) != touched.end()) return true;
+    }
+    return false;
+}
+
+const BoxCollider& bodyOf(const Object& board) {
+    for (Component* part : board.components())
+        if (auto* box = dynamic_cast<BoxCollider*>(part); box && !box->isTrigger()) return *box;
+    throw std::logic_error(board.name + " is not solid");
+}
+
+// The traffic does not knock the boards over: a lorry that ran into one would stay jammed against
+// it, between the board and the player, and the step could not be finished.
+TEST(Story, BillboardsStandInTheWayOfTheCarButClearOfTheTraffic) {
+    constexpr float kSweep = 6;  // metres either side of a board
+    const struct {
+        MapCode map;
+        std::vector<std::string_view> steps;
+        std::size_t boards;
+    } chapters[] = {{kSummerMap, {"ZADANIE_6_1", "ZADANIE_6_2"}, 20},
+                    {kSecondMap, {"ZADANIE_6_1"}, 20}};
+    for (const auto& chapter : chapters) {
+        Workbench bench;
+        bench.skipFirstLaunch();
+        keys::TRAFFIC.set(0);
+        launchFreeRide(bench, chapter.map);
+        MissionEngine& engine = *find<MissionEngine>();
+        engine.setEnabled(false);
+        const RoadNetwork& roads = mapPlan(chapter.map).roads;
+        std::size_t boards = 0;
+        for (const std::string_view step : chapter.steps) {
+            show(engine.named(step));
+            bench.frames(2);
+            const Polyline& way = engine.named(step)->get<Guide>()->course;
+            for (const DESTROY_3* board : findAll<DESTROY_3>()) {
+                const Object& object = board->object();
+                const Vec2 foot = planOf(object.position());
+                const std::string where =
+                    fmt::format("{} board at ({:.0f}, {:.0f})", step, foot.x, foot.y);
+                const float at = way.nearest(foot, 0, way.length()).along;
+                EXPECT_TRUE(touches(Vehicle::Tamrin, way.section(at - kSweep, at + kSweep, 0.5f),
+                                    bodyOf(object)))
+                    << where << " is out of the car's way";
+
+                // The lane of the traffic that comes the way of the step.
+                const RoadPoint point = roads.nearest(foot);
+                const RoadLink& link = roads.links[point.link];
+                const bool forwards =
+                    glm::dot(link.line.directionAt(point.along), way.directionAt(at)) > 0;
+                const float offset = standardOf(link.kind).laneOffset * (forwards ? 1.f : -1.f);
+                std::vector<Vec3> lane;
+                for (float along = point.along - kSweep; along <= point.along + kSweep; along += 1)
+                    lane.push_back(atHeight(link.line.beside(along, offset), object.position().y));
+                EXPECT_FALSE(touches(Vehicle::Lorry, Polyline(lane), bodyOf(object)))
+                    << where << " stands in the traffic's lane";
+            }
+            boards += findAll<DESTROY_3>().size();
+            hide(engine.named(step));
+            while (Object* backdrop = findObject("backdrop")) destroy(backdrop);
+            bench.frames(1);
+        }
+        EXPECT_EQ(boards, chapter.boards);
+    }
+}
+
+}  // namespace
+}  // namespace tamrin
