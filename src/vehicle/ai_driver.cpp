@@ -18,6 +18,11 @@ constexpr std::optional<Rays> kRays[] = {Rays{7, 0.45f, 3}, std::nullopt, Rays{5
 /// A ray that meets ground which rises ahead has found no obstacle.
 constexpr float kGroundCosine = 0.8f;
 
+/// Below this steering a stuck chaser has no side to turn to.
+constexpr float kNoLean = 0.1f;
+/// Of the angle by which a chaser turns on its way round something, about 35 degrees.
+constexpr float kTurnedAwayCosine = 0.82f;
+
 VHCAIWaypointsContainer* freeRideRoute() {
     const HH* marker = find<HH>();
     return marker ? marker->object().get<VHCAIWaypointsContainer>() : nullptr;
@@ -81,10 +86,10 @@ void AIDriver::navigate() {
     const float routeSteer =
         wanted.z < 0 ? std::copysign(1.0f, wanted.x) : clamp(wanted.x * 1.5f, -1, 1);
     navigator->setDestination(target);
-    steerInput =
-        clamp(carController->reverseGear ? -routeSteer - newInputSteer
-                                         : newInputSteer + (ignoreWaypointNow ? 0 : routeSteer),
-              -1, 1);
+    const float backing = detourSide != 0 ? -detourSide : -routeSteer - newInputSteer;
+    steerInput = clamp(
+        carController->reverseGear ? backing : newInputSteer + (ignoreWaypointNow ? 0 : routeSteer),
+        -1, 1);
     choosePedals(routeSteer);
 
     const float distance = glm::length(planOf(target - object().position()));
@@ -145,11 +150,28 @@ void AIDriver::getUnstuck() {
     const bool stuck =
         chaser ? car.speed > 0 && car.speed < 5 : car.speed <= 15 && car.forwardVelocity() < 1;
     if (stuck) resetTime += kPhysicsStep;
-    if (resetTime >= (chaser ? 1 : 4)) car.reverseGear = true;
-    if (chaser ? resetTime >= 5 || car.speed > 15 : resetTime >= 6 || car.speed >= 25) {
+    if (resetTime >= (chaser ? 1 : 4) && !car.reverseGear) {
+        car.reverseGear = true;
+        // Backing away turns the nose towards the quarry and away from what the rays see. With
+        // neither to one side, the chaser has run into something too thin for its rays, straight
+        // on its way: backed off straight, it would run into it again for ever.
+        if (chaser && std::abs(steerInput) < kNoLean) {
+            detourSide = lastDetourSide = -lastDetourSide;
+            stuckFacing = facing();
+        }
+    }
+    // On full lock it would back round in circles; it has turned far enough to pass by.
+    const bool turnedAway = detourSide != 0 && glm::dot(facing(), stuckFacing) < kTurnedAwayCosine;
+    if (turnedAway ||
+        (chaser ? resetTime >= 5 || car.speed > 15 : resetTime >= 6 || car.speed >= 25)) {
         car.reverseGear = false;
         resetTime = 0;
+        detourSide = 0;
     }
+}
+
+Vec2 AIDriver::facing() const {
+    return planOf(unitOrZero(atHeight(planOf(object().forward()), 0)));
 }
 
 void AIDriver::onTriggerEnter(Collider& other) {

@@ -62,6 +62,7 @@ private:
     void avoidObstacles();
     void applyInputs();
     void getUnstuck();
+    Vec2 facing() const;  ///< level
 
     Kind kind_;
     Ref<VHCCarControllerV2> carController;
@@ -71,6 +72,10 @@ private:
     bool inBrakeZone = false;
     float maximumSpeedInBrakeZone = 0;
     float resetTime = 0;  ///< seconds spent stuck
+    /// While a chaser backs away on its way round something: +1 to turn its nose right, -1 left.
+    float detourSide = 0;
+    float lastDetourSide = 1;  ///< each detour goes the other way from the last
+    Vec2 stuckFacing{0};       ///< the way ahead when the detour began
 };
 
 /// Avoids obstacles, and sets off once a level's clock runs, or at once in free ride.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "content/cars/ai_car.h"
+#include "content/maps/living/props.h"
+#include "missions/knock_over.h"
 #include "playtest/proving_ground.h"
 
 namespace tamrin {
@@ -59,17 +61,35 @@ TEST(AiDriver, BacksAwayFromAWall) {
     EXPECT_TRUE(track.runUntil([&] { return !car.reverseGear; }, 130));
 }
 
+/// A chaser at the van's place, and the player's car where it is to go.
+Trial chasing(Vec3 quarry, Ref<AIDriver>& driver, std::function<void()> more = {}) {
+    Trial trial = withVan(kFreeRideScene, Kind::Chaser, driver);
+    trial.more = [van = trial.more, quarry, more, &driver](Player& player) {
+        van(player);
+        player.car->setPosition(quarry);
+        driver->CUSTOM_WAYPOINTS = addChaseRoute(Object::create("Chase"), player.car);
+        if (more) more();
+    };
+    return trial;
+}
+
 TEST(AiDriver, AChaserTurnsRoundForItsQuarry) {
     Ref<AIDriver> driver;
-    Trial trial = withVan(kFreeRideScene, Kind::Chaser, driver);
-    trial.more = [van = trial.more, &driver](Player& player) {
-        van(player);
-        player.car->setPosition({30, 0, -100});
-        driver->CUSTOM_WAYPOINTS = addChaseRoute(Object::create("Chase"), player.car);
-    };
-    ProvingGround track{trial};
+    ProvingGround track{chasing({30, 0, -100}, driver)};
     EXPECT_TRUE(track.runUntil(
         [&] { return glm::distance(driver->object().position(), track.position()) < 8; }, 900));
+}
+
+/// A post too thin for its rays, straight between it and the quarry: it must not back off and run
+/// into it again for ever.
+TEST(AiDriver, AChaserGetsRoundAPostInItsWay) {
+    Ref<AIDriver> driver;
+    ProvingGround track{chasing({30, 0, 90}, driver, [] {
+        addProp(Object::create("Roadside"), sceneryModel(Scenery::RoadSign), {30, 0, 20}, 0)
+            .add<DESTROY_2>();
+    })};
+    EXPECT_TRUE(track.runUntil(
+        [&] { return glm::distance(driver->object().position(), track.position()) < 8; }, 1800));
 }
 
 }  // namespace
