@@ -81,15 +81,9 @@ void circleThePad(Workbench& bench, const LevelWatch& over) {
 
 void pilotDrift(Workbench& bench, int level, const LevelWatch& over) {
     if (level < 1) return circleThePad(bench, over);
-    // The first bend is joined at its lowest point, straight on from the start.
     const std::vector<Bend> bends = drift_arena::lineOf(level);
-    const Vec3 start = drift_arena::kStart.position;
-    const Vec3 entry = onVenue(placeOn(bends[0], 180));
-    const Leg runUp{
-        .line = {start, start + kRight * 8.f, entry - kRight * 14.f, entry - kRight * 6.f},
-        .topKmh = kSlideKmh,
-        .stopAtEnd = false,
-        .pace = kRacingPace};
+    Leg runUp{.topKmh = kSlideKmh, .stopAtEnd = false, .pace = kRacingPace};
+    for (const Vec2 point : drift_arena::runUpOf(level)) runUp.line.push_back(onVenue(point));
     Driver(bench).drive(runUp, over);
     for (int i = 0; i < kMostBends && !over(); ++i) {
         slideRound(bench, bends[i % bends.size()], over);

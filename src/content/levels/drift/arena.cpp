@@ -8,8 +8,6 @@
 namespace tamrin::drift_arena {
 namespace {
 
-constexpr float kEndOffset = 58;  // from the middle to the centre of each round end
-constexpr float kWallRadius = 52;
 const Area kAsphalt{{-kEndOffset - kWallRadius - 3, -kWallRadius - 3},
                     {kEndOffset + kWallRadius + 3, kWallRadius + 3}};
 
@@ -29,11 +27,17 @@ struct Figure {
     float halfGap;       ///< m from the middle to each island's centre, along x
     float islandRadius;  ///< m
     float outerRoom;     ///< m from the lane to the tyres beyond each island
+    float tyresApart;    ///< m between the tyre stacks on the ground that the line leaves free
 };
-constexpr Figure kFigures[] = {{58, 10, 10}, {50, 11, 8}, {44, 12, 7}};
-constexpr float kLaneRadius = 27;      // m, as a car slides at the scoring speed
-constexpr float kClearOfStraight = 6;  // m from a straight to the walls at the crossing
-constexpr float kGateBeforeExit = 40;  // degrees of the bend still to go at a doubling gate
+constexpr Figure kFigures[] = {{58, 10, 12, 14}, {50, 11, 10, 12}, {44, 12, 9, 10}};
+constexpr float kLaneRadius = 27;        // m, as a car slides at the scoring speed
+constexpr float kClearOfStraight = 6;    // m from a straight to the walls at the crossing
+constexpr float kGateBeforeExit = 40;    // degrees of the bend still to go at a doubling gate
+constexpr float kLaneHalfWidth = 10;     // m each side of a bend that a slide may wander
+constexpr float kStraightHalfWidth = 6;  // m each side of a straight
+constexpr float kRunUpHalfWidth = 4;     // m each side of the run from the start
+constexpr float kTyreRowHalf = 1.5f;     // m: the tyres stand in short rows
+constexpr float kWallClearance = 5;      // m inside the outer wall that is left clear
 
 /// Doubling gates of each level on the east bend and on the west one. A bend's gates come late
 /// in it, where they double the most.
@@ -42,7 +46,7 @@ struct Gates {
 };
 constexpr Gates kGatesOf[kLevelCount] = {
     {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {1, 0}, {1, 0}, {1, 0}, {1, 1}, {1, 1},
-    {2, 1}, {1, 0}, {1, 1}, {1, 1}, {1, 1}, {2, 1}, {1, 1}, {1, 1}, {1, 1}, {2, 1}, {0, 0}, {3, 3},
+    {2, 1}, {1, 1}, {1, 1}, {1, 1}, {2, 1}, {2, 1}, {2, 1}, {1, 1}, {2, 1}, {2, 1}, {0, 0}, {3, 3},
     {3, 3}, {1, 0}, {2, 2}, {2, 2}, {2, 1}, {2, 1}, {2, 1}, {2, 1}, {2, 1}, {2, 1}, {2, 2}, {3, 2}};
 constexpr float kGatesApart = 30;  // degrees
 constexpr float kGateRadius = 24;  // m: a slide tightens as it comes out of a bend
@@ -170,6 +174,54 @@ void addSurroundings(Venue& venue) {
 
 }  // namespace
 
+float distanceToSegment(Vec2 at, Vec2 from, Vec2 to) {
+    const Vec2 along = to - from;
+    const float share = clamp01(glm::dot(at - from, along) / glm::dot(along, along));
+    return glm::length(at - (from + along * share));
+}
+
+Vec2 placeOn(const Bend& bend, float around) {
+    return bend.centre + directionOf(around) * bend.radius;
+}
+
+std::vector<Vec2> runUpTo(const Bend& first) {
+    const Vec2 start = planOf(kStart.position), east{1, 0};
+    const Vec2 entry = placeOn(first, 180);
+    return {start, start + east * 8.f, entry - east * 14.f, entry};
+}
+
+/// The run from the start, the bends and the straights between them, and a margin round them.
+bool onTheLine(Vec2 at, const std::vector<Bend>& bends) {
+    const std::vector<Vec2> runUp = runUpTo(bends.front());
+    for (std::size_t i = 0; i + 1 < runUp.size(); ++i)
+        if (distanceToSegment(at, runUp[i], runUp[i + 1]) < kRunUpHalfWidth) return true;
+    for (std::size_t i = 0; i < bends.size(); ++i) {
+        const Bend& bend = bends[i];
+        const float fromCentre = glm::length(at - bend.centre);
+        // A slide tightens as it comes out of a bend, so the inside is kept clear to the island.
+        if (fromCentre < bend.radius + kLaneHalfWidth) return true;
+        const Bend& next = bends[(i + 1) % bends.size()];
+        if (distanceToSegment(at, placeOn(bend, bend.from + bend.turn * bend.sweep),
+                              placeOn(next, next.from)) < kStraightHalfWidth)
+            return true;
+    }
+    return false;
+}
+
+/// Tyre stacks over the open ground that the line leaves, so that no slide finds room to circle.
+void scatterTyres(Venue& venue, const Figure& figure, const std::vector<Bend>& bends) {
+    const float jitter = figure.tyresApart / 5;
+    for (float x = -kEndOffset - kWallRadius; x <= kEndOffset + kWallRadius; x += figure.tyresApart)
+        for (float y = -kWallRadius; y <= kWallRadius; y += figure.tyresApart) {
+            const Vec2 at = Vec2{x, y} + venue.random.insideUnitCircle() * jitter;
+            const float fromEnd = std::max(std::abs(at.x) - kEndOffset, 0.f);
+            if (std::hypot(fromEnd, at.y) > kWallRadius - kWallClearance) continue;
+            if (onTheLine(at, bends)) continue;
+            const Vec2 along = directionOf(venue.random.real(0, 180)) * kTyreRowHalf;
+            venue.wall(Scenery::TyreStack, {at - along, at + along});
+        }
+}
+
 void buildLevel(Object& root, int level) {
     Venue venue(root, level);
     const Figure figure = figureOf(level);
@@ -189,6 +241,7 @@ void buildLevel(Object& root, int level) {
         venue.wall(Scenery::TyreStack, arcPoints(bend.centre, kLaneRadius + figure.outerRoom,
                                                  90 * side - 50, 90 * side + 50, 2));
     }
+    scatterTyres(venue, figure, bends);
     // Between the straights, to stop a wide circle through the crossing.
     venue.wall(Scenery::TyreStack, {{0, crossEnd}, {0, 38}});
     venue.wall(Scenery::TyreStack, {{0, -crossEnd}, {0, -26}});
@@ -200,6 +253,8 @@ void buildLevel(Object& root, int level) {
             addGate(venue, {bend.centre + directionOf(at) * kGateRadius, at + bend.turn * 90.f});
         }
 }
+
+std::vector<Vec2> runUpOf(int level) { return runUpTo(lineOf(level).front()); }
 
 std::vector<Bend> lineOf(int level) {
     const Figure figure = figureOf(level);

@@ -6,6 +6,8 @@
 namespace tamrin::drift_arena {
 
 inline const StartPoint kStart{onVenue({-36, -38}), 90};
+/// The wall: an oval whose round ends are about (±kEndOffset, 0).
+inline constexpr float kEndOffset = 58, kWallRadius = 52;  // m
 /// The middle of the open ground at the east end, and how far it is clear all round.
 inline const Vec2 kPadCentre{58, 0};
 inline constexpr float kPadRadius = 33;
@@ -23,6 +25,8 @@ struct Bend {
 /// The line of a level: its bends in the order driven, each joined to the next by a straight.
 /// After the last bend comes the first again.
 std::vector<Bend> lineOf(int level);
+/// From the start, straight on to the lowest point of the first bend.
+std::vector<Vec2> runUpOf(int level);
 
 /// A walled oval with its stands, and nothing on the asphalt.
 void build(Object& root);
