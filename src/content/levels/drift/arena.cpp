@@ -172,8 +172,6 @@ void addSurroundings(Venue& venue) {
     venue.woods(kAsphalt, 40, 75, 230);
 }
 
-}  // namespace
-
 float distanceToSegment(Vec2 at, Vec2 from, Vec2 to) {
     const Vec2 along = to - from;
     const float share = clamp01(glm::dot(at - from, along) / glm::dot(along, along));
@@ -208,7 +206,8 @@ bool onTheLine(Vec2 at, const std::vector<Bend>& bends) {
     return false;
 }
 
-/// Tyre stacks over the open ground that the line leaves, so that no slide finds room to circle.
+/// Short rows of tyres over the open ground that the line leaves, which take away the room that a
+/// slide would need to circle there.
 void scatterTyres(Venue& venue, const Figure& figure, const std::vector<Bend>& bends) {
     const float jitter = figure.tyresApart / 5;
     for (float x = -kEndOffset - kWallRadius; x <= kEndOffset + kWallRadius; x += figure.tyresApart)
@@ -221,6 +220,8 @@ void scatterTyres(Venue& venue, const Figure& figure, const std::vector<Bend>& b
             venue.wall(Scenery::TyreStack, {at - along, at + along});
         }
 }
+
+}  // namespace
 
 void buildLevel(Object& root, int level) {
     Venue venue(root, level);
