@@ -11,20 +11,84 @@ namespace {
 constexpr int kBeat = 12;              // frames between decisions: as fast as a thumb taps
 constexpr float kShortestTap = 0.15f;  // of a beat
 
-}  // namespace
+constexpr float kSlideKmh = 58;
+constexpr float kSlideDegrees = 26;  // between the nose and the way the car goes
+constexpr float kLetGoEarly = 15;    // degrees before the end of a bend, to come out straight
+constexpr float kMostPerBend = 40;   // s
+constexpr float kRunIn = 12;         // m of straight before a bend, to settle on
+constexpr int kMostBends = 200;
+constexpr float kStuckKmh = 12;
+constexpr int kStuckFrames = 60;
 
-void pilotDrift(Workbench& bench, int /*level*/, const LevelWatch& over) {
-    const DriftCircle circle{
-        .centre = drift_arena::kPadCentre, .radius = 27, .slide = 26, .topKmh = 58};
+using drift_arena::Bend;
+
+Vec2 placeOn(const Bend& bend, float around) {
+    return bend.centre + directionOf(around) * bend.radius;
+}
+Vec2 travelAt(const Bend& bend, float around) { return directionOf(around + bend.turn * 90.f); }
+float aroundOf(const Bend& bend, const Object& car) {
+    return headingOf(planOf(car.position()) - bend.centre);
+}
+
+/// From the car's place on the bend to near its end.
+void slideRound(Workbench& bench, const Bend& bend, const LevelWatch& over) {
+    float last = aroundOf(bend, bench.car());
+    float left = bend.sweep - bend.turn * deltaAngle(bend.from, last) - kLetGoEarly;
+    const DriftCircle circle{.centre = bend.centre,
+                             .radius = bend.radius,
+                             .turn = bend.turn,
+                             .slide = kSlideDegrees,
+                             .topKmh = kSlideKmh};
+    int framesSlow = 0;
+    DriftDriver(bench, circle).drive(kMostPerBend, [&] {
+        const float now = aroundOf(bend, bench.car());
+        left -= bend.turn * deltaAngle(std::exchange(last, now), now);
+        // Spun or against a wall: the straight's driver knows how to back off and go on.
+        framesSlow = playerSpeed() < kStuckKmh ? framesSlow + 1 : 0;
+        return left <= 0 || framesSlow > kStuckFrames || over();
+    });
+}
+
+/// Along the straight that joins two bends, to the start of the second.
+void straightTo(Workbench& bench, const Bend& next, const LevelWatch& over) {
+    const Vec2 entry = placeOn(next, next.from), along = travelAt(next, next.from);
+    const Leg leg{.line = {bench.car().position(), onVenue(entry - along * kRunIn), onVenue(entry),
+                           onVenue(entry + along * 2.f)},
+                  .topKmh = kSlideKmh,
+                  .stopAtEnd = false,
+                  .pace = kRacingPace};
+    Driver(bench).drive(leg, over);
+}
+
+/// Free mode: round and round the open ground at the east end.
+void circleThePad(Workbench& bench, const LevelWatch& over) {
+    const DriftCircle circle{.centre = drift_arena::kPadCentre,
+                             .radius = 27,
+                             .slide = kSlideDegrees,
+                             .topKmh = kSlideKmh};
     const Vec3 start = drift_arena::kStart.position;
     const Vec3 entry = onVenue(circle.centre - Vec2{0, circle.radius});
     const Leg runUp{
         .line = {start, start + kRight * 8.f, entry - kRight * 14.f, entry - kRight * 6.f},
-        .topKmh = 58,
+        .topKmh = kSlideKmh,
         .stopAtEnd = false,
         .pace = kRacingPace};
     Driver(bench).drive(runUp, over);
     DriftDriver(bench, circle).drive(200, over);
+}
+
+}  // namespace
+
+void pilotDrift(Workbench& bench, int level, const LevelWatch& over) {
+    if (level < 1) return circleThePad(bench, over);
+    const std::vector<Bend> bends = drift_arena::lineOf(level);
+    Leg runUp{.topKmh = kSlideKmh, .stopAtEnd = false, .pace = kRacingPace};
+    for (const Vec2 point : drift_arena::runUpOf(level)) runUp.line.push_back(onVenue(point));
+    Driver(bench).drive(runUp, over);
+    for (int i = 0; i < kMostBends && !over(); ++i) {
+        slideRound(bench, bends[i % bends.size()], over);
+        if (!over()) straightTo(bench, bends[(i + 1) % bends.size()], over);
+    }
 }
 
 void DriftDriver::drive(float mostSeconds, const std::function<bool()>& until) {

@@ -73,16 +73,57 @@ void auditParking(const WorkbenchOptions& options, const ReportProblem& report) 
     }
 }
 
+/// Solids in a box that stands on the ground, other than the player's car.
+bool anySolidIn(Workbench& bench, Vec3 foot, Vec3 size, Quat rotation) {
+    return std::ranges::any_of(
+        physics::overlapBox(foot + kUp * (0.3f + size.y / 2), size, rotation),
+        [&](const Collider* solid) { return !solid->object().isUnder(bench.car()); });
+}
+
+/// The line of each bend is clear, and so is the straight on to the next; but the rest of the
+/// bend's circle is shut, so that no slide goes round and round.
+void checkDriftLine(Workbench& bench, const ReportProblem& report, const std::string& name,
+                    int level) {
+    constexpr float kStep = 4;       // degrees
+    const Vec3 room{2.4f, 1, 1.5f};  // m: a car's width, and a short stretch of its length
+    const std::vector<drift_arena::Bend> bends = drift_arena::lineOf(level);
+    for (std::size_t i = 0; i < bends.size(); ++i) {
+        const drift_arena::Bend& bend = bends[i];
+        const auto placeAt = [&](float done) {
+            return bend.centre + directionOf(bend.from + bend.turn * done) * bend.radius;
+        };
+        bool shut = false;
+        for (float done = 0; done < 360; done += kStep) {
+            const Vec2 at = placeAt(done);
+            const float heading = bend.from + bend.turn * (done + 90);
+            if (done <= bend.sweep)
+                checkFree(bench, report, fmt::format("{}, bend {} at {}°", name, i + 1, done),
+                          onVenue(at), room, yaw(heading));
+            else shut = shut || anySolidIn(bench, onVenue(at), room, yaw(heading));
+        }
+        if (!shut) report(fmt::format("{}: bend {} can be circled for ever", name, i + 1));
+        const drift_arena::Bend& next = bends[(i + 1) % bends.size()];
+        const Vec2 from = placeAt(bend.sweep);
+        const Vec2 to = next.centre + directionOf(next.from) * next.radius;
+        for (float share = 0; share <= 1; share += 0.05f)
+            checkFree(bench, report, fmt::format("{}, straight after bend {}", name, i + 1),
+                      onVenue(from + (to - from) * share), room, yaw(headingOf(to - from)));
+    }
+}
+
 void auditDrift(const WorkbenchOptions& options, const ReportProblem& report) {
-    Workbench bench(options);
-    jumpToLevel(bench, Mode::Drift, 1);
-    checkStartsAtRest(bench, report, "the arena");
-    for (float heading = 0; heading < 360; heading += 3) {
-        const Ray outwards{onVenue(drift_arena::kPadCentre, 0.6f),
-                           atHeight(directionOf(heading), 0)};
-        const auto hit = physics::raycast(outwards, 400, physics::kAllLayers, &bench.car());
-        if (!hit) report(fmt::format("the wall has a gap at heading {}", heading));
-        else if (hit->distance < drift_arena::kPadRadius) report("the open ground is blocked");
+    for (int level = 1; level <= kLevelCount; ++level) {
+        const std::string name = fmt::format("level {}", level);
+        Workbench bench(options);
+        jumpToLevel(bench, Mode::Drift, level);
+        if (level == 1) checkStartsAtRest(bench, report, "the arena");
+        checkDriftLine(bench, report, name, level);
+        for (float heading = 0; heading < 360; heading += 3) {
+            const Ray outwards{onVenue(planOf(drift_arena::kStart.position), 0.6f),
+                               atHeight(directionOf(heading), 0)};
+            if (!physics::raycast(outwards, 400, physics::kAllLayers, &bench.car()))
+                report(fmt::format("{}: the wall has a gap at heading {}", name, heading));
+        }
     }
 }
 

@@ -115,10 +115,13 @@ void shootDrives(const WorkbenchOptions& options, const TakeShot& shoot) {
         bench.frames(5);
         shoot(bench, fmt::format("{}_seat", ladderOf(mode).name));
     }
-    Workbench bench(options);
-    jumpToLevel(bench, Mode::Drift, kLevelCount);
-    lookDownOn(bench, {{-130, -75}, {130, 75}});
-    shoot(bench, "drift_plan");
+    // The arena of each tier, with the most doubling gates of that tier.
+    for (const int level : {12, 24, 36}) {
+        Workbench bench(options);
+        jumpToLevel(bench, Mode::Drift, level);
+        lookDownOn(bench, {{-130, -75}, {130, 75}});
+        shoot(bench, fmt::format("drift_plan_{:02}", level));
+    }
 }
 
 const GallerySet kPlanShots{"parking_plans", shootParkingPlans};

@@ -2,13 +2,12 @@
 
 #include "content/art/kit/painter.h"
 #include "content/sound/sounds.h"
+#include "data/ladders.h"
 #include "play/gates.h"
 
 namespace tamrin::drift_arena {
 namespace {
 
-constexpr float kEndOffset = 58;  // from the middle to the centre of each round end
-constexpr float kWallRadius = 52;
 const Area kAsphalt{{-kEndOffset - kWallRadius - 3, -kWallRadius - 3},
                     {kEndOffset + kWallRadius + 3, kWallRadius + 3}};
 
@@ -22,6 +21,37 @@ struct Island {
 };
 const Island kIslands[] = {
     {{-68, 2}, 11, 140, 400}, {{-24, 22}, 8, 270, 70}, {{6, -6}, 8, 250, 130}};
+
+/// The figure of eight of a tier.
+struct Figure {
+    float halfGap;       ///< m from the middle to each island's centre, along x
+    float islandRadius;  ///< m
+    float outerRoom;     ///< m from the lane to the tyres beyond each island
+    float tyresApart;    ///< m between the tyre stacks on the ground that the line leaves free
+};
+constexpr Figure kFigures[] = {{58, 10, 12, 14}, {50, 11, 10, 12}, {44, 12, 9, 10}};
+constexpr float kLaneRadius = 27;        // m, as a car slides at the scoring speed
+constexpr float kClearOfStraight = 6;    // m from a straight to the walls at the crossing
+constexpr float kGateBeforeExit = 40;    // degrees of the bend still to go at a doubling gate
+constexpr float kLaneHalfWidth = 10;     // m each side of a bend that a slide may wander
+constexpr float kStraightHalfWidth = 6;  // m each side of a straight
+constexpr float kRunUpHalfWidth = 4;     // m each side of the run from the start
+constexpr float kTyreRowHalf = 1.5f;     // m: the tyres stand in short rows
+constexpr float kWallClearance = 5;      // m inside the outer wall that is left clear
+
+/// Doubling gates of each level on the east bend and on the west one. A bend's gates come late
+/// in it, where they double the most.
+struct Gates {
+    int east, west;
+};
+constexpr Gates kGatesOf[kLevelCount] = {
+    {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {1, 0}, {1, 0}, {1, 0}, {1, 1}, {1, 1},
+    {2, 1}, {1, 1}, {1, 1}, {1, 1}, {2, 1}, {2, 1}, {2, 1}, {1, 1}, {2, 1}, {2, 1}, {0, 0}, {3, 3},
+    {3, 3}, {1, 0}, {2, 2}, {2, 2}, {2, 1}, {2, 1}, {2, 1}, {2, 1}, {2, 1}, {2, 1}, {2, 2}, {3, 2}};
+constexpr float kGatesApart = 30;  // degrees
+constexpr float kGateRadius = 24;  // m: a slide tightens as it comes out of a bend
+
+Figure figureOf(int level) { return kFigures[(level - 1) / kLevelsPerTier]; }
 
 struct DoublingGate {
     Vec2 at;
@@ -112,7 +142,6 @@ void paintPad(Venue& venue) {
          .decalLayer = 1});
     venue.decal(logo, kPadCentre, {22, 11}, 90);
     layRubber(venue, kPadCentre, 23, -200, 200);
-    venue.outline(planOf(kStart.position), {3.2f, 6}, kStart.heading, 0.2f);
 }
 
 void addSurroundings(Venue& venue) {
@@ -143,19 +172,105 @@ void addSurroundings(Venue& venue) {
     venue.woods(kAsphalt, 40, 75, 230);
 }
 
+float distanceToSegment(Vec2 at, Vec2 from, Vec2 to) {
+    const Vec2 along = to - from;
+    const float share = clamp01(glm::dot(at - from, along) / glm::dot(along, along));
+    return glm::length(at - (from + along * share));
+}
+
+Vec2 placeOn(const Bend& bend, float around) {
+    return bend.centre + directionOf(around) * bend.radius;
+}
+
+std::vector<Vec2> runUpTo(const Bend& first) {
+    const Vec2 start = planOf(kStart.position), east{1, 0};
+    const Vec2 entry = placeOn(first, 180);
+    return {start, start + east * 8.f, entry - east * 14.f, entry};
+}
+
+/// The run from the start, the bends and the straights between them, and a margin round them.
+bool onTheLine(Vec2 at, const std::vector<Bend>& bends) {
+    const std::vector<Vec2> runUp = runUpTo(bends.front());
+    for (std::size_t i = 0; i + 1 < runUp.size(); ++i)
+        if (distanceToSegment(at, runUp[i], runUp[i + 1]) < kRunUpHalfWidth) return true;
+    for (std::size_t i = 0; i < bends.size(); ++i) {
+        const Bend& bend = bends[i];
+        const float fromCentre = glm::length(at - bend.centre);
+        // A slide tightens as it comes out of a bend, so the inside is kept clear to the island.
+        if (fromCentre < bend.radius + kLaneHalfWidth) return true;
+        const Bend& next = bends[(i + 1) % bends.size()];
+        if (distanceToSegment(at, placeOn(bend, bend.from + bend.turn * bend.sweep),
+                              placeOn(next, next.from)) < kStraightHalfWidth)
+            return true;
+    }
+    return false;
+}
+
+/// Short rows of tyres over the open ground that the line leaves, which take away the room that a
+/// slide would need to circle there.
+void scatterTyres(Venue& venue, const Figure& figure, const std::vector<Bend>& bends) {
+    const float jitter = figure.tyresApart / 5;
+    for (float x = -kEndOffset - kWallRadius; x <= kEndOffset + kWallRadius; x += figure.tyresApart)
+        for (float y = -kWallRadius; y <= kWallRadius; y += figure.tyresApart) {
+            const Vec2 at = Vec2{x, y} + venue.random.insideUnitCircle() * jitter;
+            const float fromEnd = std::max(std::abs(at.x) - kEndOffset, 0.f);
+            if (std::hypot(fromEnd, at.y) > kWallRadius - kWallClearance) continue;
+            if (onTheLine(at, bends)) continue;
+            const Vec2 along = directionOf(venue.random.real(0, 180)) * kTyreRowHalf;
+            venue.wall(Scenery::TyreStack, {at - along, at + along});
+        }
+}
+
 }  // namespace
 
 void buildLevel(Object& root, int level) {
-    const int tier = (level - 1) / kLevelsPerTier;
-    if (tier == 0) return;
     Venue venue(root, level);
-    const float radius = tier == 1 ? 14 : 17;
-    venue.wall(Scenery::RaceBarrier, arcPoints(kPadCentre, radius, 0, 360, 3.6f));
-    stripedKerb(venue, arcPoints(kPadCentre, radius + 1.3f, 0, 360, 1.5f));
-    if (tier == 1) return;
-    for (const auto& [from, to] : {std::pair{290.f, 410.f}, {125.f, 165.f}})
-        venue.wall(Scenery::ConcreteBarrier, arcPoints(kPadCentre, kPadRadius + 1, from, to, 3),
-                   true, 1);
+    const Figure figure = figureOf(level);
+    const std::vector<Bend> bends = lineOf(level);
+    const float spokeEnd = kClearOfStraight * figure.halfGap / kLaneRadius;
+    const float cosine =
+        std::sqrt(1 - kLaneRadius * kLaneRadius / (figure.halfGap * figure.halfGap));
+    const float crossEnd = kClearOfStraight / cosine;
+    for (const Bend& bend : bends) {
+        const float side = bend.centre.x > 0 ? 1 : -1;
+        const float lo = std::min(bend.from, bend.from + bend.turn * bend.sweep);
+        addIsland(venue, {bend.centre, figure.islandRadius, lo, lo + bend.sweep});
+        // A spoke from the island to the crossing shuts the loop, so that the slide ends there.
+        venue.wall(Scenery::RaceBarrier,
+                   {{side * (figure.halfGap - figure.islandRadius), 0}, {side * spokeEnd, 0}});
+        // Tyres beyond the far end stop a wide circle round the island and the spoke.
+        venue.wall(Scenery::TyreStack, arcPoints(bend.centre, kLaneRadius + figure.outerRoom,
+                                                 90 * side - 50, 90 * side + 50, 2));
+    }
+    scatterTyres(venue, figure, bends);
+    // Between the straights, to stop a wide circle through the crossing.
+    venue.wall(Scenery::TyreStack, {{0, crossEnd}, {0, 38}});
+    venue.wall(Scenery::TyreStack, {{0, -crossEnd}, {0, -26}});
+    const Gates gates = kGatesOf[level - 1];
+    for (const auto& [bend, count] : {std::pair{bends[0], gates.east}, {bends[1], gates.west}})
+        for (int i = 0; i < count; ++i) {
+            const float left = kGateBeforeExit + i * kGatesApart;
+            const float at = bend.from + bend.turn * (bend.sweep - left);
+            addGate(venue, {bend.centre + directionOf(at) * kGateRadius, at + bend.turn * 90.f});
+        }
+}
+
+std::vector<Vec2> runUpOf(int level) { return runUpTo(lineOf(level).front()); }
+
+std::vector<Bend> lineOf(int level) {
+    const Figure figure = figureOf(level);
+    const float slant = degrees(std::asin(kLaneRadius / figure.halfGap));
+    const float sweep = 180 + 2 * slant;
+    return {{.centre = {figure.halfGap, 0},
+             .radius = kLaneRadius,
+             .turn = -1,
+             .from = 180 + slant,
+             .sweep = sweep},
+            {.centre = {-figure.halfGap, 0},
+             .radius = kLaneRadius,
+             .turn = 1,
+             .from = 180 - slant,
+             .sweep = sweep}};
 }
 
 std::vector<Vec3> viewpoints() {
@@ -172,10 +287,15 @@ void build(Object& root) {
     venue.wall(Scenery::SponsorBoard, oval(kWallRadius, 6));
     venue.smear(oval(kWallRadius, 6), 3, 0.35f);
     venue.line(oval(kWallRadius - 2.2f, 3), 0.3f);
+    venue.outline(planOf(kStart.position), {3.2f, 6}, kStart.heading, 0.2f);
+    addSurroundings(venue);
+}
+
+void buildFree(Object& root) {
+    Venue venue(root, 5);
     for (const Island& island : kIslands) addIsland(venue, island);
     for (const DoublingGate& gate : kGates) addGate(venue, gate);
     paintPad(venue);
-    addSurroundings(venue);
 }
 
 }  // namespace tamrin::drift_arena
