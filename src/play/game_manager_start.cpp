@@ -106,8 +106,11 @@ void GAME_MANAGER::chooseChapterIntro() {
     } chapters[] = {{PHONE, keys::ZADANIE}, {PHONE2, keys::ZADANIE2}, {PHONE3, keys::ZADANIE3}};
 
     for (const auto& chapter : chapters) hide(chapter.intro);
-    const auto& chapter = chapters[std::clamp(keys::MAP.get(), 0, 2)];
-    if (keys::STORY.get() != 0 && chapter.missions[1].get() != 1) showIntro(chapter.intro);
+    // A map code that names no map opens none of the chapters; the map set-up falls back to summer.
+    const int map = keys::MAP.get();
+    const bool known = map >= kSummerMap && map <= kWinterMap;
+    if (known && keys::STORY.get() != 0 && chapters[map].missions[1].get() != 1)
+        showIntro(chapters[map].intro);
     else giveHudBack();
 }
 

@@ -15,7 +15,7 @@ TEST_F(GameManager, EachSceneOpensWithItsOwnIntro) {
         {kFreeRideScene, 0, 1, 1, 0, 0, 0}, {kFreeRideScene, 1, 1, 1, 0, 0, 2},
         {kFreeRideScene, 2, 1, 1, 1, 0, 3}, {kFreeRideScene, 2, 0, 0, 0, 0, 0},
         {kParkingScene, 2, 0, 1, 1, 1, 1},  {kDriftScene, 0, 1, 0, 0, 0, 1},
-        {kDriftScene, 0, 1, 0, 0, 1, 0},
+        {kDriftScene, 0, 1, 0, 0, 1, 0},    {kFreeRideScene, 5, 1, 0, 0, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(&c - cases);
