@@ -135,9 +135,12 @@ private:
 
     void leaveFailedRide() {
         require(bench_.runUntil(
-                    [this] { return !answerPanel(bench_) && bench_.reachable("QUIT_"); }, 3600),
+                    [this] {
+                        return !answerPanel(bench_) && bench_.reachable("CLOSE_FALIED_PARKOVKA");
+                    },
+                    3600),
                 "the ride did not end as it was meant to");
-        tap({"QUIT_"});
+        tap({"CLOSE_FALIED_PARKOVKA"});
         awaitMenu();
     }
 
