@@ -10,6 +10,8 @@ struct Goal {
     const char* russian;
 };
 
+// The fields follow the table's reading order; a few bytes of padding do not matter here.
+// NOLINTNEXTLINE(clang-analyzer-optin.performance.Padding)
 struct Row {
     Achievement achievement;
     const char* name;
@@ -171,7 +173,7 @@ static_assert(std::size(kRows) == kAchievementCount);
 
 std::string withNumber(std::string text, int number) {
     const std::size_t mark = text.find('#');
-    return mark == text.npos ? text : text.replace(mark, 1, std::to_string(number));
+    return mark == std::string::npos ? text : text.replace(mark, 1, std::to_string(number));
 }
 
 }  // namespace

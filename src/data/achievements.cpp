@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "data/achievement_texts.h"
 #include "data/config.h"
 #include "platform/online/games.h"
