@@ -49,7 +49,7 @@ const MENU_MANAGER::Handler& MENU_MANAGER::handler(const std::string& name) cons
     return found->second;
 }
 
-void MENU_MANAGER::addMoves(Click click, std::vector<Move> moves) {
+void MENU_MANAGER::addMoves(Click click, const std::vector<Move>& moves) {
     for (const Move& move : moves)
         handlers_[move.name] = [this, click, move] {
             if (click == Click::Heard) audio::playOneShot(CLICK);

@@ -156,7 +156,7 @@ private:
     };
 
     // menu_manager.cpp
-    void addMoves(Click click, std::vector<Move> moves);
+    void addMoves(Click click, const std::vector<Move>& moves);
     /// Adds a step to the end of a handler.
     void extend(const std::string& name, Handler step);
     void showStartWindows(int firstLaunch, int firstGame);
