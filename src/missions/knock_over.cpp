@@ -27,7 +27,7 @@ void KnockOverProp::onTriggerEnter(Collider& other) {
 RigidBody& KnockOverProp::comeLoose() {
     h = 1;
     setEnabled(false);
-    RigidBody& body = object().ensure<RigidBody>();
+    auto& body = object().ensure<RigidBody>();
     body.mass = kPropMass;
     // About its foot a post would right itself like a tumbler toy.
     for (Component* part : object().components())

@@ -20,7 +20,7 @@ constexpr long kBuzzMs = 50;
 
 template <class Building>
 void burn() {
-    if (Building* building = find<Building>()) building->BURN();
+    if (auto* building = find<Building>()) building->BURN();
 }
 
 }  // namespace
