@@ -76,8 +76,12 @@ void INDICATORS::onFrame() {
     }
 }
 
-void SIGNAL::onPointerDown(const Pointer&) { object().get<AudioSource>()->setEnabled(true); }
-void SIGNAL::onPointerUp(const Pointer&) { object().get<AudioSource>()->setEnabled(false); }
+void SIGNAL::onPointerDown(const Pointer& /*pointer*/) {
+    object().get<AudioSource>()->setEnabled(true);
+}
+void SIGNAL::onPointerUp(const Pointer& /*pointer*/) {
+    object().get<AudioSource>()->setEnabled(false);
+}
 
 void engine_start::onLateFrame() {
     if (!started) return;

@@ -58,8 +58,8 @@ private:
 /// On the horn button, with the horn's sound source.
 class SIGNAL : public Component {
 public:
-    void onPointerDown(const Pointer&) override;
-    void onPointerUp(const Pointer&) override;
+    void onPointerDown(const Pointer& /*pointer*/) override;
+    void onPointerUp(const Pointer& /*pointer*/) override;
 };
 
 /// On the starter's bar: it runs up once, and goes.

@@ -23,8 +23,8 @@ public:
     void onCreate() override;
     void onDisable() override;
     void onFrame() override;
-    void onPointerDown(const Pointer&) override { setPressing(true); }
-    void onPointerUp(const Pointer&) override { setPressing(false); }
+    void onPointerDown(const Pointer& /*pointer*/) override { setPressing(true); }
+    void onPointerUp(const Pointer& /*pointer*/) override { setPressing(false); }
 
 private:
     struct Place {
@@ -60,7 +60,7 @@ public:
     void onPointerDrag(const Pointer& pointer) override {
         steeringWheelTouchPos = pointer.position;
     }
-    void onPointerUp(const Pointer&) override { steeringWheelPressed = false; }
+    void onPointerUp(const Pointer& /*pointer*/) override { steeringWheelPressed = false; }
 
 private:
     Vec2 touchFromCentre() const;

@@ -102,12 +102,13 @@ void VHCCarControllerV2::createSmoke() {
         {wheelSlipAsphalt, GroundMaterial::Asphalt},
         {inWinter() ? wheelSlipSNOW2 : wheelSlipSand, GroundMaterial::Sand},
         {inWinter() ? wheelSlipSNOW1 : wheelSlipGrass, GroundMaterial::Grass}};
-    for (const auto& [make, ground] : kinds) {
+    for (const auto& kind : kinds) {
+        const Template& make = kind.first;  // a named reference, so that the lambda can take it
         if (!make) continue;
         for (const Wheel& wheel : wheels_) {
             Object& copy = wheel.collider->object().addChild("smoke");
             build([&] { make(copy); });
-            smoke_.push_back({wheel.collider, copy.getBelow<ParticleSystem>(), ground});
+            smoke_.push_back({wheel.collider, copy.getBelow<ParticleSystem>(), kind.second});
             smoke_.back().particles->emitting = false;
         }
     }

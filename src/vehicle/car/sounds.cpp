@@ -11,7 +11,7 @@ constexpr float kMostOffLoadVolume = 0.5f;
 /// A silent source, placed in the world, on a new child of `holder`.
 AudioSource& NewAudioSource(Object& holder, const std::string& name, const ClipPtr& clip,
                             float maxDistance) {
-    AudioSource& source = holder.addChild(name).add<AudioSource>();
+    auto& source = holder.addChild(name).add<AudioSource>();
     source.clip = clip;
     source.spatialBlend = 1;
     source.minDistance = 5;
