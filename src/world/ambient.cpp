@@ -73,7 +73,7 @@ void CameraMove::onFrame() {
 }
 
 void IgnoreCollisions::onFirstFrame() {
-    Collider* own = object().get<Collider>();
+    auto* own = object().get<Collider>();
     for (const Ref<Collider>& other : ignoreCollisionWith)
         if (own && other) physics::ignoreCollision(*own, *other);
 }

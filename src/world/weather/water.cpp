@@ -15,10 +15,9 @@ constexpr float kWaterSplashSpeed = 10;
 constexpr float kDirtSplashSpeed = 11;
 
 void setSplashing(const std::array<Object*, 4>& splashes, bool splashing) {
-    if (AudioSource* sound = splashes[0]->get<AudioSource>()) sound->setEnabled(splashing);
+    if (auto* sound = splashes[0]->get<AudioSource>()) sound->setEnabled(splashing);
     for (const Object* splash : splashes)
-        if (ParticleSystem* spray = splash->get<ParticleSystem>())
-            splashing ? spray->play() : spray->stop();
+        if (auto* spray = splash->get<ParticleSystem>()) splashing ? spray->play() : spray->stop();
 }
 
 }  // namespace

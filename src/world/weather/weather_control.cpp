@@ -175,7 +175,7 @@ void WEATHER_CONTROL::applyNight(bool winter) {
     setShown(NIGHT_Light, !winter);
     if (winter) {
         show(SNOWNIGHT_Light);
-        if (Light* moon = SNOWNIGHT_Light->get<Light>()) moon->intensity = 3;
+        if (auto* moon = SNOWNIGHT_Light->get<Light>()) moon->intensity = 3;
     } else {
         GRASS_COLOR->color = kBlack;
     }
