@@ -31,7 +31,7 @@ void OggReader::seek(double seconds) {
 
 std::vector<std::int16_t> OggReader::read(int frames) {
     constexpr int kSampleBytes = sizeof(std::int16_t);
-    std::vector<std::int16_t> samples(frames * 2);
+    std::vector<std::int16_t> samples(static_cast<std::size_t>(frames) * 2);
     int done = 0;
     while (file_ && done < std::ssize(samples)) {
         const long bytes =

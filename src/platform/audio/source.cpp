@@ -14,7 +14,7 @@ void begin(AudioSource& source) {
     AudioSource::State& state = source.state();
     state.clip = source.clip;
     state.playing = true;
-    if (!std::exchange(state.listed, true)) mixer().sources.push_back(source);
+    if (!std::exchange(state.listed, true)) mixer().sources.emplace_back(source);
 }
 
 }  // namespace
@@ -47,7 +47,8 @@ void AudioSource::queue(std::span<const std::int16_t> samples, int sampleRate) {
     if (clip || state_->clip) stop();
     clip = nullptr;
     begin(*this);
-    state_->queued += static_cast<double>(samples.size() / 2) / sampleRate;
+    const std::size_t frames = samples.size() / 2;  // a left and a right sample to a frame
+    state_->queued += static_cast<double>(frames) / sampleRate;
     if (!mixer().speakers) return;
     if (!state_->voice) state_->voice = std::make_unique<audio::Voice>();
     state_->voice->push(samples, sampleRate);
@@ -61,7 +62,7 @@ void AudioSource::onEnable() {
 
 void AudioSource::onDisable() { stop(); }
 
-void AudioListener::onEnable() { mixer().listeners.push_back(this); }
+void AudioListener::onEnable() { mixer().listeners.emplace_back(this); }
 
 void AudioListener::onDisable() {
     std::erase_if(mixer().listeners,

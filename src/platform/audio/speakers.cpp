@@ -99,7 +99,7 @@ void Speakers::pass(float seconds) {
         const int frames = static_cast<int>(framesOwed_);
         framesOwed_ -= frames;
         const size_t done = mix_.size();
-        mix_.resize(done + 2 * frames);
+        mix_.resize(done + 2 * static_cast<std::size_t>(frames));
         if (frames > 0) alcRenderSamplesSOFT(device_.get(), &mix_[done], frames);
     }
     std::erase_if(fading_, [](const Fading& fading) { return fading.secondsLeft <= 0; });

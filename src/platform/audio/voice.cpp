@@ -50,8 +50,8 @@ void Voice::push(std::span<const std::int16_t> stereo, int sampleRate) {
     const int frames = static_cast<int>(stereo.size() / 2);
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
-    alBufferData(buffer, AL_FORMAT_STEREO16, stereo.data(), frames * 2 * sizeof(std::int16_t),
-                 sampleRate);
+    const auto bytes = static_cast<ALsizei>(sizeof(std::int16_t) * 2 * frames);
+    alBufferData(buffer, AL_FORMAT_STEREO16, stereo.data(), bytes, sampleRate);
     alSourceQueueBuffers(source_, 1, &buffer);
     pieces_.push_back({buffer, static_cast<double>(frames) / sampleRate});
 }

@@ -19,7 +19,7 @@ std::optional<std::string> safeWebAddress(std::string_view url) {
     for (std::size_t i = 0; i < url.size(); ++i) {
         const auto c = static_cast<unsigned char>(url[i]);
         const bool allowed = (c < 128 && std::isalnum(c)) ||
-                             kPunctuation.find(url[i]) != url.npos ||
+                             kPunctuation.find(url[i]) != std::string::npos ||
                              (c == '%' && hexAt(i + 1) && hexAt(i + 2));
         safe += allowed ? std::string(1, url[i]) : fmt::format("%{:02X}", c);
     }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <stdexcept>
+#include <utility>
 
 #include "platform/device/device.h"
 #include "platform/device/hardware.h"

@@ -1,5 +1,7 @@
 #include "platform/online/adverts.h"
 
+#include <optional>
+
 #include "platform/device/device.h"
 #include "platform/scene/scene.h"
 

@@ -1,6 +1,7 @@
 #include "platform/online/icy.h"
 
 #include <bit>
+#include <utility>
 
 namespace tamrin {
 namespace {
@@ -30,7 +31,7 @@ bool isPrintableUtf8(std::string_view text) {
 
 std::optional<std::string> field(std::string_view block, const std::string& name) {
     const std::size_t at = block.find(name + "='");
-    if (at == block.npos) return std::nullopt;
+    if (at == std::string_view::npos) return std::nullopt;
     block.remove_prefix(at + name.size() + 2);
     const std::size_t length = block.find("';");
     if (length > kLongestField || !isPrintableUtf8(block.substr(0, length))) return std::nullopt;

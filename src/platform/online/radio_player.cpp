@@ -5,6 +5,7 @@
 
 #include <list>
 #include <thread>
+#include <utility>
 
 #include "platform/device/device.h"
 #include "platform/online/radio_stream.h"
@@ -25,11 +26,11 @@ struct Fetchers {
 
     Fetchers() { curl_global_init(CURL_GLOBAL_DEFAULT); }
 
-    std::stop_source start(const std::shared_ptr<RadioStream>& stream, std::string url,
+    std::stop_source start(const std::shared_ptr<RadioStream>& stream, const std::string& url,
                            float patience) {
         all.remove_if([](const Fetcher& fetcher) { return fetcher.stream->ended(); });
         all.push_back({stream, std::jthread{[=](std::stop_token stop) {
-                           stream->fetch(url, patience, stop);
+                           stream->fetch(url, patience, std::move(stop));
                        }}});
         return all.back().thread.get_stop_source();
     }
@@ -44,7 +45,7 @@ std::vector<RadioStation> parseStations(std::string_view list) {
     while (!list.empty()) {
         const std::string entry{list.substr(0, list.find('|'))};
         list.remove_prefix(std::min(list.size(), entry.size() + 1));
-        if (const std::size_t equals = entry.find('='); equals != entry.npos)
+        if (const std::size_t equals = entry.find('='); equals != std::string::npos)
             stations.push_back({entry.substr(0, equals), entry.substr(equals + 1)});
     }
     return stations;

@@ -3,7 +3,9 @@
 #include <curl/curl.h>
 #include <mpg123.h>
 
+#include <algorithm>
 #include <chrono>
+#include <utility>
 
 namespace tamrin {
 namespace {
@@ -94,7 +96,7 @@ private:
 
     /// A handler that returns false ends the transfer.
     template <bool (Download::*handler)(std::string_view)>
-    static std::size_t deliver(char* bytes, std::size_t, std::size_t count, void* self) {
+    static std::size_t deliver(char* bytes, std::size_t /*size*/, std::size_t count, void* self) {
         return (static_cast<Download*>(self)->*handler)({bytes, count}) ? count : 0;
     }
 
@@ -107,9 +109,9 @@ private:
         } else if (line.starts_with("icy-metaint:")) {
             splitter_ = IcySplitter{std::strtoul(line.c_str() + line.find(':') + 1, nullptr, 10)};
         } else if (line.starts_with("content-type:")) {
-            isAudio_ =
-                std::ranges::any_of(std::array{"audio/mpeg", "audio/mp3", "octet-stream"},
-                                    [&](const char* type) { return line.find(type) != line.npos; });
+            isAudio_ = std::ranges::any_of(
+                std::array{"audio/mpeg", "audio/mp3", "octet-stream"},
+                [&](const char* type) { return line.find(type) != std::string::npos; });
         }
         return withinBounds(header);
     }

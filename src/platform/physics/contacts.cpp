@@ -14,8 +14,9 @@ constexpr float kFloorCosine = 0.6f;
 
 /// A contact with the edge between two triangles of a floor points along the floor, and would stop
 /// a sliding body dead. A floor pushes along its own normal only.
-bool flattenFloorContact(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
-                         const btCollisionObjectWrapper* b, int, int) {
+bool flattenFloorContact(btManifoldPoint& point, const btCollisionObjectWrapper* a, int /*partA*/,
+                         int /*indexA*/, const btCollisionObjectWrapper* b, int /*partB*/,
+                         int /*indexB*/) {
     const bool onB = b->getCollisionShape()->getShapeType() == TRIANGLE_SHAPE_PROXYTYPE;
     const btCollisionObjectWrapper& floor = onB ? *b : *a;
     if (floor.getCollisionShape()->getShapeType() != TRIANGLE_SHAPE_PROXYTYPE) return false;

@@ -88,6 +88,8 @@ World::World() {
 }
 
 void World::catchUp() {
+    // Placing a collider may list more, which a range-based loop would not survive.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0; i < changedColliders.size(); ++i)
         if (changedColliders[i]) place(*changedColliders[i]);
     changedColliders.clear();

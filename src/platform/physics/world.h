@@ -154,7 +154,9 @@ void forTrianglesIn(const btCollisionObject& object, const btVector3& low, const
                     Visitor visit) {
     struct Callback : btTriangleCallback {
         explicit Callback(Visitor& v) : visit(v) {}
-        void processTriangle(btVector3* corners, int, int) override { visit(corners); }
+        void processTriangle(btVector3* corners, int /*part*/, int /*index*/) override {
+            visit(corners);
+        }
         Visitor& visit;
     } callback{visit};
     btVector3 localLow, localHigh;

@@ -113,7 +113,10 @@ public:
 };
 
 /// Declares a required reference as a field of a component: `WIRE(Object, PHONE);`.
+/// A type in a template argument and a field's name cannot be put in parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define WIRE(Type, name) \
     ::tamrin::Wire<Type> name { this, #name }
+// NOLINTEND(bugprone-macro-parentheses)
 
 }  // namespace tamrin

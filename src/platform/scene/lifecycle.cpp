@@ -111,11 +111,13 @@ void Scene::destroyAt(const Ref<Object>& object, double time) {
 }
 
 void Scene::destroyEverything() {
+    // NOLINTNEXTLINE(modernize-loop-convert): what is destroyed may create objects
     for (std::size_t i = 0; i < objects_.size(); ++i)
         if (!objects_[i]->parent()) destroy(*objects_[i]);
 }
 
 void Scene::endFrame() {
+    // NOLINTNEXTLINE(modernize-loop-convert): what is destroyed may doom more
     for (std::size_t i = 0; i < doomed_.size(); ++i)
         if (doomed_[i].second <= gameTime()) tamrin::destroy(doomed_[i].first);
     std::erase_if(doomed_, [](const auto& entry) { return !entry.first; });

@@ -53,6 +53,7 @@ void Scene::run(Step step) {
     const auto call = kStepCalls[static_cast<int>(step)];
     const bool everyone = !suspended();
     // A step may enlist more components; they wait for the next round.
+    // NOLINTNEXTLINE(modernize-loop-convert): enlisting may move the members
     for (std::size_t i = 0, count = list.members.size(); i < count; ++i) {
         Component& component = *list.members[i];
         if (component.running_ && component.started_ && (everyone || component.runsWhileSuspended))
@@ -77,6 +78,7 @@ void Scene::start(Component& owner, Routine routine) {
 }
 
 void Scene::runDueRoutines() {
+    // NOLINTNEXTLINE(modernize-loop-convert): a routine may start more
     for (std::size_t i = 0; i < routines_.size(); ++i) {
         Waiting& waiting = *routines_[i];
         if (!waiting.wanted() || waiting.since == frameCount()) continue;

@@ -67,12 +67,12 @@ void Dropdown::onDisable() { destroy(list_); }
 void Dropdown::openList() {
     list_ = Object::create(object().name + ":close");
     list_->add<Canvas>(kListLayer);
-    Button& outside = list_->add<Button>();
+    auto& outside = list_->add<Button>();
     outside.showsPress = false;
     outside.onClick = [this] { destroy(list_); };
 
     const Area area = listArea(object(), options.size());
-    Image& back = addAt(*list_, "list", area).add<Image>();
+    auto& back = addAt(*list_, "list", area).add<Image>();
     back.color = listColor;
     back.cornerRadius = 12;
     back.shadowReach = 24;
@@ -81,7 +81,7 @@ void Dropdown::openList() {
         const float top = area.max.y - i * height;
         Object& row = addAt(*list_, object().name + ":" + std::to_string(i),
                             {{area.min.x, top - height}, {area.max.x, top}});
-        Image& face = row.add<Image>();
+        auto& face = row.add<Image>();
         face.color = listColor;
         face.cornerRadius = back.cornerRadius;
         Text& text = row.add<Text>();

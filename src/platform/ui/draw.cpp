@@ -57,7 +57,7 @@ DrawList gather(GlyphAtlas& atlas) {
 }  // namespace
 
 void draw() {
-    GlyphAtlas& atlas = service<GlyphAtlas>();
+    auto& atlas = service<GlyphAtlas>();
     const DrawList list = gather(atlas);
     if (!atlas.full()) return present(list, atlas);
     // Sizes that are no longer shown have used up the room.

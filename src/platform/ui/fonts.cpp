@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -91,7 +92,7 @@ GlyphBitmap rasteriseGlyph(Typeface font, uint32_t index, int pixelsPerEm, float
     GlyphBitmap bitmap{
         int(drawn.width), int(drawn.rows), face->glyph->bitmap_left, face->glyph->bitmap_top, {}};
     for (int row = 0; row < bitmap.height; ++row) {
-        const uint8_t* start = drawn.buffer + row * drawn.pitch;
+        const uint8_t* start = drawn.buffer + std::ptrdiff_t{row} * drawn.pitch;
         bitmap.coverage.insert(bitmap.coverage.end(), start, start + bitmap.width);
     }
     return bitmap;

@@ -1,6 +1,7 @@
 #include "platform/ui/glyph_atlas.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 
 #include "platform/ui/fonts.h"
@@ -14,7 +15,7 @@ constexpr int kShelfStep = 8;  // shelf heights are multiples of this, so that g
 void GlyphAtlas::clear() {
     entries_.clear();
     shelves_.clear();
-    pixels_.assign(kSide * kSide, 0);
+    pixels_.assign(std::size_t{kSide} * kSide, 0);
     changedRows_ = {0, kSide};
     full_ = false;
 }
@@ -45,8 +46,9 @@ GlyphAtlas::Entry GlyphAtlas::glyph(Typeface font, uint32_t index, int pixelsPer
     const Entry entry{{shelf->used, shelf->top}, size, {bitmap.left, bitmap.top}};
     shelf->used += size.x + kGutter;
     for (int row = 0; row < size.y; ++row)
-        std::copy_n(bitmap.coverage.begin() + row * size.x, size.x,
-                    pixels_.begin() + (entry.corner.y + row) * kSide + entry.corner.x);
+        std::copy_n(
+            bitmap.coverage.begin() + std::ptrdiff_t{row} * size.x, size.x,
+            pixels_.begin() + std::ptrdiff_t{entry.corner.y + row} * kSide + entry.corner.x);
     changedRows_ = {std::min(changedRows_.x, entry.corner.y),
                     std::max(changedRows_.y, entry.corner.y + size.y)};
     return entries_[key] = entry;

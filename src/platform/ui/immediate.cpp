@@ -1,5 +1,7 @@
 #include "platform/ui/immediate.h"
 
+#include <optional>
+
 #include "platform/core/service.h"
 #include "platform/device/device.h"
 #include "platform/ui/ui.h"

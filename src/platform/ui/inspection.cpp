@@ -1,5 +1,7 @@
 #include "platform/ui/inspection.h"
 
+#include <span>
+
 #include "platform/device/device.h"
 #include "platform/ui/immediate.h"
 #include "platform/ui/markers.h"

@@ -1,5 +1,7 @@
 #include "platform/ui/layout.h"
 
+#include <algorithm>
+
 #include "platform/core/service.h"
 #include "platform/device/device.h"
 
@@ -103,11 +105,12 @@ std::vector<Node> nodesUnder(Object& root) {
 }
 
 const Node* nodeAt(const std::vector<Node>& nodes, Vec2 pixels) {
-    for (auto node = nodes.rbegin(); node != nodes.rend(); ++node)
-        if ((node->control || (node->image && node->image->blocksTouches)) &&
-            node->placement.contains(pixels))
-            return &*node;
-    return nullptr;
+    // The last drawn is on top.
+    const auto hit = std::find_if(nodes.rbegin(), nodes.rend(), [&](const Node& node) {
+        return (node.control || (node.image && node.image->blocksTouches)) &&
+               node.placement.contains(pixels);
+    });
+    return hit == nodes.rend() ? nullptr : &*hit;
 }
 
 Placement placementOf(const Object& object) {

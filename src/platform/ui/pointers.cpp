@@ -1,5 +1,7 @@
 // Turns touches and keys into pointer events.
 
+#include <optional>
+
 #include "platform/core/service.h"
 #include "platform/ui/immediate.h"
 #include "platform/ui/layout.h"
@@ -28,7 +30,7 @@ void send(const Finger& finger, void (Component::*event)(const Pointer&)) {
         finger.control->object().notify([&](Component& each) { (each.*event)(finger.pointer); });
 }
 
-void press(Finger finger) {
+void press(const Finger& finger) {
     if (!finger.control || !finger.control->interactable) return;
     ++finger.control->fingers;
     fingers().push_back(finger);

@@ -1,5 +1,7 @@
 // The UI's share of OpenGL.
 
+#include <cstddef>
+
 #include "platform/core/service.h"
 #include "platform/device/device.h"
 #include "platform/render/gl/shader.h"
@@ -51,8 +53,10 @@ struct Presenter {
 
     static void describe(GLuint location, int floats, std::size_t offset) {
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
-                              reinterpret_cast<const void*>(offset));
+        // The call takes an offset into the bound buffer in the place of a pointer.
+        // NOLINTNEXTLINE(performance-no-int-to-ptr)
+        const auto* start = reinterpret_cast<const void*>(offset);
+        glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, sizeof(UiVertex), start);
     }
 
     void upload(GlyphAtlas& atlas) const {
@@ -60,7 +64,8 @@ struct Presenter {
         if (rows.x >= rows.y) return;
         glBindTexture(GL_TEXTURE_2D, glyphs);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.x, GlyphAtlas::kSide, rows.y - rows.x, GL_RED,
-                        GL_UNSIGNED_BYTE, atlas.pixels().data() + rows.x * GlyphAtlas::kSide);
+                        GL_UNSIGNED_BYTE,
+                        atlas.pixels().data() + std::ptrdiff_t{rows.x} * GlyphAtlas::kSide);
     }
 
     /// By Kind.
