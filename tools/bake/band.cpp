@@ -31,6 +31,8 @@ struct Event {
     enum class Kind { noteOff, expression, noteOn } kind;
     int value, velocity = 0;
 
+    // The check takes the defaulted comparison's test against zero for a null pointer.
+    // NOLINTNEXTLINE(modernize-use-nullptr)
     auto operator<=>(const Event&) const = default;
 };
 
@@ -142,8 +144,10 @@ void wrapAround(Stereo& sound, size_t frames) {
 }
 
 void fadeOut(Stereo& sound, size_t frames) {
-    for (size_t i = 0; i < frames * 2; ++i)
-        sound[sound.size() - 1 - i] *= static_cast<float>(i / 2) / static_cast<float>(frames);
+    for (size_t i = 0; i < frames * 2; ++i) {
+        const size_t frame = i / 2;  // two samples, left and right, to a frame
+        sound[sound.size() - 1 - i] *= static_cast<float>(frame) / static_cast<float>(frames);
+    }
 }
 
 }  // namespace
