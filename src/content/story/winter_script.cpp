@@ -118,9 +118,11 @@ const std::vector<Letter> kLocalExtreme{
       "Очки не важны, главное — боком. Пока они глазеют, я погрею уши."}},
     {kZheka,
      {"Beautiful! One of them dropped his sandwich. And I got what we came for. Not here, "
-      "though: take me to the Garages, behind the square.",
-      "Красота! Один аж бутерброд выронил. А я узнал всё, что надо. Только не здесь: отвези "
-      "меня в Гаражи, за площадью."}},
+      "though: take me back up to Windy Bluff, above the east shore. Up there only the wind "
+      "listens in.",
+      "Красота! Один аж бутерброд выронил. А я узнал всё, что надо. Только не здесь: вези "
+      "меня обратно на Ветреный утёс, над восточным берегом. Там подслушивает разве что "
+      "ветер."}},
     {kZheka,
      {"Right. They're robbing their own boss! They skim off a few cans and stash them along "
       "the ring road to sell later. It's not the whole tanker, but it'd keep the boiler "

@@ -47,7 +47,7 @@ std::vector<Step> steps() {
         // Local extreme
         {"ZADANIE4_1", {stopAt("bluff", "person"), passenger(kZheka)}},
         {"ZADANIE4_2", {runOf(MiniGame::Drift)}},
-        {"ZADANIE4_3", {stopAt("garages"), alights(kZheka), props(TyreStack, 2)}},
+        {"ZADANIE4_3", {stopAt("bluff"), alights(kZheka), props(TyreStack, 2)}},
         // Danger job
         {"ZADANIE5_1", {stopAt("boiler", "person"), passenger(kYegorych), props(Barrel, 3)}},
         {"ZADANIE5_2",
