@@ -4,6 +4,7 @@
 #include "content/maps/living/circuit.h"
 #include "content/maps/maps.h"
 #include "data/achievement_texts.h"
+#include "data/chapters/chapter.h"
 #include "data/garage.h"
 #include "platform/online/games.h"
 #include "platform/scene/scene.h"
@@ -18,6 +19,7 @@ namespace {
 
 constexpr int kMostTries = 3;
 constexpr float kCruisingKmh = 105;
+constexpr float kLapSeconds = 3600;  // of game time, for one lap of the summer map's main roads
 
 void require(bool done, const std::string& what) {
     if (!done) throw std::runtime_error(what);
@@ -90,7 +92,10 @@ private:
         throw std::runtime_error(fmt::format("an errand on map {} failed each time", map));
     }
 
+    /// A chapter that a saved career has already told has no missions left to offer.
     void tellStory(int map) {
+        const story::Chapter& chapter = story::chapterOf(map);
+        if (chapter.missionsDone() == std::ssize(chapter.missions)) return;
         untilDone(map, [this] { return playChapter(bench_); });
     }
 
@@ -168,16 +173,17 @@ private:
     void gainExperience() {
         constexpr int kLastRewardedLevel = 36;
         setting({"SET_POLICE_OFF", "SET_TRAFFIC_OFF", "SET_ANIMALS_OFF"});
-        const Route ring = circuitOver(mapPlan(kSummerMap).roads, [](const RoadLink& link) {
-            return link.kind == RoadKind::Highway;
-        });
+        // The highway is no loop of its own, so the ring takes in the other main roads too.
+        const Route ring = circuitOver(mapPlan(kSummerMap).roads, isMainRoad);
         const auto veteran = [] { return keys::PLAYER_LEVEL.get() > kLastRewardedLevel; };
         untilDone(kSummerMap, [&] {
             Roamer roamer(bench_);
             while (!veteran())
-                require(
-                    roamer.drive(ring, {.stop = false, .hurryKmh = kCruisingKmh, .until = veteran}),
-                    roamer.trouble());
+                require(roamer.drive(ring, {.stop = false,
+                                            .hurryKmh = kCruisingKmh,
+                                            .mostSeconds = kLapSeconds,
+                                            .until = veteran}),
+                        roamer.trouble());
             return true;
         });
         backToMenu();
