@@ -22,9 +22,6 @@ constexpr int kStuckFrames = 60;
 
 using drift_arena::Bend;
 
-Vec2 placeOn(const Bend& bend, float around) {
-    return bend.centre + directionOf(around) * bend.radius;
-}
 Vec2 travelAt(const Bend& bend, float around) { return directionOf(around + bend.turn * 90.f); }
 float aroundOf(const Bend& bend, const Object& car) {
     return headingOf(planOf(car.position()) - bend.centre);
@@ -51,7 +48,7 @@ void slideRound(Workbench& bench, const Bend& bend, const LevelWatch& over) {
 
 /// Along the straight that joins two bends, to the start of the second.
 void straightTo(Workbench& bench, const Bend& next, const LevelWatch& over) {
-    const Vec2 entry = placeOn(next, next.from), along = travelAt(next, next.from);
+    const Vec2 entry = next.at(next.from), along = travelAt(next, next.from);
     const Leg leg{.line = {bench.car().position(), onVenue(entry - along * kRunIn), onVenue(entry),
                            onVenue(entry + along * 2.f)},
                   .topKmh = kSlideKmh,

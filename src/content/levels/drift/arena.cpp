@@ -178,13 +178,9 @@ float distanceToSegment(Vec2 at, Vec2 from, Vec2 to) {
     return glm::length(at - (from + along * share));
 }
 
-Vec2 placeOn(const Bend& bend, float around) {
-    return bend.centre + directionOf(around) * bend.radius;
-}
-
 std::vector<Vec2> runUpTo(const Bend& first) {
     const Vec2 start = planOf(kStart.position), east{1, 0};
-    const Vec2 entry = placeOn(first, 180);
+    const Vec2 entry = first.at(180);
     return {start, start + east * 8.f, entry - east * 14.f, entry};
 }
 
@@ -199,8 +195,8 @@ bool onTheLine(Vec2 at, const std::vector<Bend>& bends) {
         // A slide tightens as it comes out of a bend, so the inside is kept clear to the island.
         if (fromCentre < bend.radius + kLaneHalfWidth) return true;
         const Bend& next = bends[(i + 1) % bends.size()];
-        if (distanceToSegment(at, placeOn(bend, bend.from + bend.turn * bend.sweep),
-                              placeOn(next, next.from)) < kStraightHalfWidth)
+        if (distanceToSegment(at, bend.at(bend.from + bend.turn * bend.sweep), next.at(next.from)) <
+            kStraightHalfWidth)
             return true;
     }
     return false;

@@ -20,6 +20,9 @@ struct Bend {
     int turn = -1;      ///< 1 to the right, -1 to the left
     float from = 0;     ///< degrees
     float sweep = 180;  ///< degrees
+
+    /// The point of the bend that lies at heading `around` as seen from its centre.
+    Vec2 at(float around) const { return centre + directionOf(around) * radius; }
 };
 
 /// The line of a level: its bends in the order driven, each joined to the next by a straight.
