@@ -25,6 +25,7 @@ void endLevel(int& flag, const char* marker) {
 
 void Gate::onTriggerEnter(Collider& other) {
     if (!isPlayer(other)) return;
+    if (!inRally()) logDebug("aa");
     audio::playOneShot(FIND);
     ++gates.CURRENT_CHECKPOINT;
     (inRally() ? shared.RALLY_MODE : shared.RACING_MODE).ALPHA2 = 0.5f;

@@ -19,13 +19,14 @@ void LOCATION_MANAGER::onCreate() {
     const int saved = keys::MAP.get();
     const int map = saved == kSecondMap || saved == kWinterMap ? saved : kSummerMap;
     shared.LOCATION_MANAGER.CURRENT_MAP = map;
+    buildMap(map);
+    if (sceneIndex() == kFreeRideScene) keepChapter(map);
+    arrive(map);
+    // After the arrival, so that the flush also carries the cleared arrival flag.
     if (map == kSummerMap) {
         keys::MAP.set(kSummerMap);
         prefs::flush();
     }
-    buildMap(map);
-    if (sceneIndex() == kFreeRideScene) keepChapter(map);
-    arrive(map);
 }
 
 void LOCATION_MANAGER::keepChapter(int map) {

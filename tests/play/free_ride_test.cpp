@@ -2,11 +2,13 @@
 
 #include <set>
 
+#include "platform/store/store.h"
 #include "play/drift_game.h"
 #include "play/location_manager.h"
 #include "play/mini_game_zone.h"
 #include "play/play_test.h"
 #include "play/rally_game.h"
+#include "support/scratch_folder.h"
 
 namespace tamrin {
 namespace {
@@ -70,6 +72,16 @@ TEST_F(MapSetUp, EveryStartPointComesUp) {
 }
 
 TEST_F(MapSetUp, EachGateLeadsOneWayToItsArrivalPoint) {
+    const ScratchFolder folder;
+    store().open(folder.path());
+    // What a relaunch after a kill would read.
+    const auto onDisk = [&folder](const char* key) {
+        const ScratchFolder copy;
+        std::filesystem::copy(folder.path(), copy.path());
+        Store saved;
+        saved.open(copy.path());
+        return std::get<int>(saved.rows(Store::Table::Prefs).at(key));
+    };
     visit();
     driveInto<free_map>();
     EXPECT_FALSE(earned(achievement_traveler));
@@ -79,6 +91,8 @@ TEST_F(MapSetUp, EachGateLeadsOneWayToItsArrivalPoint) {
     driveInto<free_map>();
     EXPECT_EQ(maps->CAR->position(), kSummerArrival.position);
     EXPECT_EQ(keys::MAP.get() + keys::AFTER_LOADING.get(), 0);
+    EXPECT_EQ(onDisk("MAP") + onDisk("AFTER_LOADING"), 0) << "flushed on arrival";
+    engine.reset();
 }
 
 class MiniGames : public PlayTest {
