@@ -1,4 +1,5 @@
 #include "platform/core/log.h"
+#include "play/placement.h"
 #include "play/play_test.h"
 
 namespace tamrin {
@@ -182,6 +183,31 @@ TEST_F(GameManager, ThePuzzleCountsItsPiecesAndStopsTime) {
     }
     EXPECT_TRUE(earned(achievement_puzzle_lover) && !earned(achievement_novice_picker));
     EXPECT_EQ(shared.TIMER1.sec, 20);
+}
+
+/// Moves its object in every frame step, as an animation or a joint would.
+struct Drifter : Component {
+    void onFrame() override { object().setLocalPosition(object().localPosition() + Vec3{0, 1, 0}); }
+};
+
+TEST_F(GameManager, APinnedPieceKeepsItsPlaceInItsParentAndALayeredOneItsLayer) {
+    Ref<Object> parent, pinned, child;
+    load(kParkingScene, [&] {
+        parent = Object::create("parent");
+        pinned = parent->addChild("pinned", {1, 2, 3});
+        child = pinned->addChild("child");
+        child->layer = 5;
+        pinned->add<LOCK_POS>();
+        pinned->add<LAYER_>();
+        pinned->add<Drifter>();  // steps after the pin, so only a late step can undo it
+    });
+    frames(3);
+    EXPECT_EQ(pinned->localPosition(), Vec3(1, 2, 3)) << "pinned after the frame steps";
+    parent->setPosition({10, 0, 0});
+    frames(1);
+    EXPECT_EQ(pinned->position(), Vec3(11, 2, 3)) << "carried by its parent";
+    EXPECT_EQ(pinned->layer, 1);
+    EXPECT_EQ(child->layer, 5);
 }
 
 }  // namespace
