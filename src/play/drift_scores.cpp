@@ -68,7 +68,6 @@ void DRIFT_SCORES::runBankCountdown() {
     }
     TT -= frameTime();
     if (TT >= 0.1f) return;
-    bankCombo();  // in case one long frame skipped the window above
     TOTAL_IMG->color = kWhite;
     TT = 0;
 }
