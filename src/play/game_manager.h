@@ -56,7 +56,7 @@ public:
     // The car's paint, damage and dirt.
     WIRE(Object, CAR_OBJ);             ///< the painted body
     WIRE(Object, CAR_OBJ_);            ///< the car's root
-    std::vector<TexturePtr> paints;    ///< by CAR_COLOR
+    std::vector<TexturePtr> paints;    ///< by PaintId
     std::vector<TexturePtr> liveries;  ///< by STYLES_ - 1
     Ref<Image> CAR_LEVEL_IMG;
     WIRE(Object, CAR_DANGER);

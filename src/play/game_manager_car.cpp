@@ -1,5 +1,6 @@
 // The look of the player's car: paint, damage and dirt.
 
+#include "data/garage.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/ui/graphics.h"
 #include "play/game_manager.h"
@@ -9,9 +10,6 @@ namespace tamrin {
 namespace {
 
 auto& game = shared.GAME_MANAGER;
-
-constexpr int kRedPaint = 9;
-constexpr int kSecondRedPaint = 11;
 
 constexpr float kWorstCondition = 0.08f;
 constexpr float kWornBelow = 0.5f;
@@ -34,9 +32,9 @@ TexturePtr entryOf(const std::vector<TexturePtr>& textures, int index) {
 void GAME_MANAGER::paintCar() {
     const int paint = shared.MENU_MANAGER.CAR_COLOR = keys::COLOR.get();
     const int livery = shared.MENU_MANAGER.STYLES_ = keys::STYLE.get();
-    const TexturePtr texture = livery != 0
-                                   ? entryOf(liveries, livery - 1)
-                                   : entryOf(paints, paint == kSecondRedPaint ? kRedPaint : paint);
+    TexturePtr texture;
+    if (livery != 0) texture = entryOf(liveries, livery - 1);
+    else if (const std::optional<PaintId> shown = paintOf(paint)) texture = entryOf(paints, *shown);
     auto* body = CAR_OBJ->get<MeshRenderer>();
     if (!texture || !body) return;
     Material& material = body->ownMaterial();

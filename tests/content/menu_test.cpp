@@ -210,6 +210,36 @@ TEST_F(Menu, ATileHandsItsLevelToItsScene) {
     }
 }
 
+TEST_F(Menu, ATierOpensWithTheLastLevelOfTheTierBelow) {
+    const Color chosen{0, 0.7f, 0, 0.5f}, other{0.2f, 0.2f, 0.2f, 0.6f};
+    enter();
+    for (const Mode opensAMode : {Mode::Parking, Mode::Drift})
+        ladderOf(opensAMode).locked[12].set(0);
+    keys::OPEN_DRIFT.set(1);
+    keys::OPEN_DRAG.set(1);
+    reenter();
+    for (int mode = 0; const Ladder& ladder : kLadders) {
+        const ModeHandlers& names = kModeHandlers[mode];
+        const MENU_MANAGER::ModeMenu& wires = menu().modes[mode++];
+        ladder.locked[12].set(0);
+        tap({names.open, names.tiers[2]});
+        EXPECT_TRUE(!shown(wires.window) && shown(wires.closedTier)) << ladder.name;
+        tap({names.leaveClosedTier});
+        EXPECT_TRUE(shown(wires.window) && !shown(wires.closedTier)) << ladder.name;
+
+        ladder.locked[24].set(0);
+        tap({names.tiers[2]});
+        EXPECT_EQ(std::tuple(wires.tabs[0]->color, wires.tabs[1]->color, wires.tabs[2]->color),
+                  std::tuple(other, other, chosen))
+            << ladder.name;
+        EXPECT_EQ(
+            std::tuple(shown(wires.levels[0]), shown(wires.levels[1]), shown(wires.levels[2])),
+            std::tuple(false, false, true))
+            << ladder.name;
+        tap({names.close});
+    }
+}
+
 TEST_F(Menu, TilesSeedALadderOnlyOnce) {
     const Ladder& racing = ladderOf(Mode::Racing);
     enter();
