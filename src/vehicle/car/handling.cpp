@@ -46,6 +46,8 @@ void VHCCarControllerV2::applyBrakes() {
     if (handbrakeInput > kPressed)
         return brakeAxle(*RearLeftWheelCollider, *RearRightWheelCollider,
                          brake * kHandbrakeStrength * handbrakeInput);
+    // A pedal resting exactly on its threshold neither applies the brakes nor lets them off.
+    if (brakeInput == kPressed) return;
     const bool braking = brakeInput > kPressed && !(reverseGear && automaticGear);
     const float torque = braking ? brake * brakeInput : 0;
     brakeAxle(*FrontLeftWheelCollider, *FrontRightWheelCollider, torque);

@@ -75,6 +75,37 @@ TEST(Driving, AFingerWindsTheWheelPastTheBottomAndItCentresWhenLetGo) {
     EXPECT_EQ(track.controller().steerInput, 0);
 }
 
+TEST(Driving, ThePedalBrakesByTheGearAndTheHandbrakeTakesOnlyTheRear) {
+    ProvingGround track;
+    VHCCarControllerV2& car = track.controller();
+    car.AIController = true;  // so that nothing else writes the pedals
+    const float full = car.brake;
+    struct Case {
+        const char* name;
+        float pedal, handbrake;
+        bool reverse, automatic;
+        float front, rear;  // brake torque afterwards
+    };
+    // In this order: a pedal exactly on its threshold and the handbrake leave what came before.
+    for (const Case c : {Case{"forwards", 1, 0, false, true, full, full / 2},
+                         {"on the threshold", 0.1f, 0, false, true, full, full / 2},
+                         {"handbrake", 0, 2, false, true, full, full * 9},
+                         {"let off", 0.05f, 0, false, true, 0, 0},
+                         {"manual reverse", 0.5f, 0, true, false, full / 2, full / 2},
+                         {"automatic reverse", 1, 0, true, true, 0, 0}}) {
+        SCOPED_TRACE(c.name);
+        car.brakeInput = c.pedal;
+        car.handbrakeInput = c.handbrake;
+        car.reverseGear = c.reverse;
+        car.automaticGear = c.automatic;
+        track.frames(1, kPhysicsStep);
+        EXPECT_FLOAT_EQ(car.FrontLeftWheelCollider->brakeTorque, c.front);
+        EXPECT_FLOAT_EQ(car.FrontRightWheelCollider->brakeTorque, c.front);
+        EXPECT_FLOAT_EQ(car.RearLeftWheelCollider->brakeTorque, c.rear);
+        EXPECT_FLOAT_EQ(car.RearRightWheelCollider->brakeTorque, c.rear);
+    }
+}
+
 TEST(Driving, EveryHoldStopsTheCarInLineAndKeepsItStillOnASlopeAtAnyFrameRate) {
     for (const float hold : {1100.0f, 9999.0f, 1111111.0f})
         for (const float frame : {1.0f / 60, 1.0f / 20}) {
