@@ -49,7 +49,9 @@ void VHCCarControllerV2::leanBody() {
             std::abs(turning) * (RearRightWheelCollider->groundHit().sidewaysSlip < 0 ? 1 : -1);
     lean(verticalLean, spin.x * chassisVerticalLean);
     lean(horizontalLean, turning * chassisHorizontalLean);
-    if (std::isfinite(verticalLean + horizontalLean))
+    // A lean that is not a number, or none at all, leaves the body as it stands.
+    const auto leaning = [](float angle) { return std::isfinite(angle) && angle != 0; };
+    if (leaning(verticalLean) && leaning(horizontalLean))
         chassis->setLocalRotation(
             euler(verticalLean, chassis->localRotation().y + spin.z, horizontalLean));
 }
