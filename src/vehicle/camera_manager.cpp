@@ -99,11 +99,16 @@ void VHCCamManager::onLateFrame() {
     breakLamps();
 }
 
+/// Takes the camera out of the car, and keeps an outside view where it is: the photographer may
+/// have set up the orbit or the trackside view. The next press of the camera button starts the
+/// cycle again.
 void VHCCamManager::serveThePhotographer() {
-    if (cameraChangeCount != kChase) take(kChase);
+    if (cameraChangeCount == kCockpit) ChangeCamera();
+    if (shown(KABINA)) ChangeCamera();
     enableLook(true);
     show(FLARE1);
     show(FLARE2);
+    cameraChangeCount = kChase;
 }
 
 void VHCCamManager::breakLamps() {

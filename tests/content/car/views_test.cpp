@@ -29,6 +29,15 @@ TEST(Views, TheButtonSkipsViewsThatTheSceneLacksAndPhotoModeLeavesTheCar) {
     shared.GAME_MANAGER.FOTO_modes = 0;
     views.useOrbitCamera = true;
     EXPECT_EQ(next(), VHCCamManager::kOrbit);
+
+    // An outside view stays as it is for the photographer, and the cycle starts again after it.
+    track.accelerateTo(30);
+    shared.GAME_MANAGER.FOTO_modes = 1;
+    const Vec3 standpoint = track.player.camera->position();
+    track.frames(30);
+    EXPECT_EQ(track.player.camera->position(), standpoint);
+    shared.GAME_MANAGER.FOTO_modes = 0;
+    EXPECT_EQ(next(), VHCCamManager::kOrbit);
 }
 
 TEST(Views, TheChaseViewMovesEvenlyAt60FramesAndAt20) {
