@@ -12,7 +12,8 @@ constexpr int kTopStep = 9;
 constexpr float kProgressPerLevel = 0.383f;  // percent
 constexpr float kLeastSpeed = 60;            // km/h; slower driving teaches nothing
 constexpr float kLeastRpm = 2200;
-constexpr float kAdvertDelay = 10;  // seconds
+constexpr float kMostExperience = 100;  // bars; a bar that the panel cannot take stops filling
+constexpr float kAdvertDelay = 10;      // seconds
 
 struct UpgradeStore {
     int& level;
@@ -79,7 +80,9 @@ void DRIVER_XP::showNotice() {
 }
 
 void DRIVER_XP::gainExperience() {
-    if (playerSpeed() <= kLeastSpeed || shared.VHCCarControllerV2.my_rpm <= kLeastRpm) return;
+    if (playerSpeed() <= kLeastSpeed || shared.VHCCarControllerV2.my_rpm <= kLeastRpm ||
+        XP_FLOAT >= kMostExperience)
+        return;
     XP_FLOAT += frameTime() / PLAYER_LEVEL;
     if (XP_FLOAT > 0.98f && fullyUpgraded()) XP_FLOAT = 0;
 }
