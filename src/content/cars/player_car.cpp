@@ -121,6 +121,9 @@ void addCamera(Player& player) {
     (player.vignette = &camera.add<VignetteEffect>())->setEnabled(false);
     (player.vintage = &camera.add<VintageEffect>())->setEnabled(false);
     (player.bloom = &camera.add<BloomEffect>())->setEnabled(false);
+    // The view cycler's first frame switches the touch look by the saved option, and only then may
+    // the touch look's own first frame switch it off for the race.
+    camera.add<VHCCamManager>();
     camera.add<look>();
     auto& follower = camera.add<VHCCarCamera>();
     follower.playerCar = player.car;
@@ -137,7 +140,7 @@ void addCamera(Player& player) {
 
 void addViews(const Player& player, const TamrinModel& model, const TamrinCabin& cabin,
               const PlayerOptions& options) {
-    auto& views = player.camera->add<VHCCamManager>();
+    auto& views = *player.camera->get<VHCCamManager>();
     views.RPM = player.hud.dials;
     views.LIGHT = player.hud.lights;
     views.FLARE1 = model.headFlares[0];

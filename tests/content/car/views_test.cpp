@@ -56,11 +56,19 @@ TEST(Views, TheChaseViewMovesEvenlyAt60FramesAndAt20) {
 TEST(Views, ADragSwingsTheCameraRoundUnlessItStartsInTheCornerOrTheGasIsHeld) {
     struct Case {
         Vec2 from;
-        bool gas, turns;
+        bool gas;
+        SceneId scene;
+        int views;  ///< presses of the camera button before the drag
+        bool turns;
     };
-    for (const Case c :
-         {Case{{600, 400}, false, true}, {{270, 150}, false, false}, {{600, 400}, true, false}}) {
-        ProvingGround track{{.settings = [] { keys::CAM.set(1); }}};
+    // A race starts without the touch look; a round of the views brings it back.
+    for (const Case c : {Case{{600, 400}, false, kFreeRideScene, 0, true},
+                         {{270, 150}, false, kFreeRideScene, 0, false},
+                         {{600, 400}, true, kFreeRideScene, 0, false},
+                         {{600, 400}, false, kRacingScene, 0, false},
+                         {{600, 400}, false, kRacingScene, 3, true}}) {
+        ProvingGround track{{.scene = c.scene, .settings = [] { keys::CAM.set(1); }}};
+        for (int i = 0; i < c.views; ++i) track.tap("ChangeCamera");
         if (c.gas) track.accelerateTo(20);
         for (int i = 0; i < 20; ++i) {
             input::reportTouch(9, i == 0 ? Touch::Phase::Began : Touch::Phase::Moved,
