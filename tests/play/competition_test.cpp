@@ -118,8 +118,8 @@ TEST_F(Competition, TheLimitTextsShowTheLevelsLimitsOrTheSceneValuesWithoutALeve
                 texts.emplace_back(text);
             }
         });
-        const PlaceLimits shown = publishedLimits();
-        EXPECT_EQ(std::tuple(shown.first, shown.second, shown.third),
+        const PlaceLimits published = publishedLimits();
+        EXPECT_EQ(std::tuple(published.first, published.second, published.third),
                   std::tuple(c.limits.first, c.limits.second, c.limits.third));
         EXPECT_EQ(std::tuple(texts[0]->text, texts[1]->text, texts[2]->text, texts[3]->text),
                   std::tuple(std::to_string(c.limits.first), std::to_string(c.limits.second),
