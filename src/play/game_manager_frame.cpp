@@ -101,7 +101,10 @@ void GAME_MANAGER::runStartLights() {
 void GAME_MANAGER::servePauseRequest() {
     int& request = shared.BOOK.BOOK_PICKUP;
     if (request == kResumeRequested) {
-        thawWorld();
+        // The level-up panel can open in the frame in which a mini-game's offer or result comes
+        // up. That panel still holds the world, and hides the HUD that the level-up gave back.
+        if (shown(DRIFT_UI) || shown(RALLY_UI)) freezeWorld();
+        else thawWorld();
         request = kNotPaused;
     } else if (request == kPauseRequested) {
         stopVibration();

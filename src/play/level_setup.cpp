@@ -51,6 +51,8 @@ void RouteSelector::onCreate() {
     if (auto* look = marker->get<MeshRenderer>()) look->setEnabled(false);
 }
 
+// A race's flash is cut off at 0.1, a rally's fades all the way. Neither leaves a faint tint over
+// the view once it has faded.
 void RouteSelector::onLateFrame() {
     fadeFlash(*FX, gateFlash(), sceneIndex() == kRallyScene ? 0 : 0.1f);
 }

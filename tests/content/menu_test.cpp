@@ -198,6 +198,7 @@ TEST_F(Menu, ATileHandsItsLevelToItsScene) {
     for (int mode = 0; const Ladder& ladder : kLadders) {
         reenter();
         shared.GAME_MANAGER.DRIFT_FREE = 1;
+        shared.MENU_MANAGER.WEATHER = kNight;
         tap({kModeHandlers[mode].open, kModeHandlers[mode].tiers[1], "SELECT_LEVEL:14"});
         EXPECT_EQ(sceneIndex(), kMenuScene) << "a locked level started";
         bench.tap("SELECT_LEVEL:13");
@@ -207,6 +208,10 @@ TEST_F(Menu, ATileHandsItsLevelToItsScene) {
                              game.PARKOVKA_MESTO_ID, *modeFlags[mode++], game.DRIFT_FREE),
                   std::tuple(+ladder.scene, 13, 14, 2, 1, ladder.mode == Mode::Drift ? 0 : 1))
             << ladder.name;
+        const int weather = shared.MENU_MANAGER.WEATHER;
+        EXPECT_TRUE(ladder.mode == Mode::Rally ? weather == kSunny || weather == kRain
+                                               : weather == kNight)
+            << ladder.name << " " << weather;
     }
 }
 

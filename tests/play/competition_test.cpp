@@ -1,3 +1,4 @@
+#include "data/place_limits.h"
 #include "play/clocks.h"
 #include "play/drift_scores.h"
 #include "play/gates.h"
@@ -87,6 +88,115 @@ TEST_F(Competition, ATimeEarnsItsMedalAndNeverSpoilsABetterOne) {
     }
     EXPECT_TRUE(earned(achievement_master_offroad)) << "rally level 18 was opened";
     EXPECT_FALSE(earned(achievement_novice_driver));
+}
+
+TEST_F(Competition, TheLimitTextsShowTheLevelsLimitsOrTheSceneValuesWithoutALevel) {
+    shared.TIMER2.SEC_ID = 0;
+    const struct {
+        Mode mode;
+        int level;
+        PlaceLimits limits;
+        int runSeconds;
+    } cases[] = {
+        {Mode::Parking, 1, {10, 15, 18}, 0},         {Mode::Drag, 13, {36, 38, 40}, 0},
+        {Mode::Drift, 36, {10000, 9000, 8000}, 180}, {Mode::Racing, 30, {125, 135, 1340}, 180},
+        {Mode::Rally, 17, {185, 190, 185}, 180},     {Mode::Drift, 0, {7, 8, 9}, 180},
+        {Mode::Drift, 1, {500, 400, 200}, 60},       {Mode::Parking, 37, {7, 8, 9}, 60},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        state.PARKOVKA_LEVEL_ID = c.level;
+        std::vector<Ref<Text>> texts;
+        load(ladderOf(c.mode).scene, [&] {
+            for (const char* name : {"1", "2", "3", "limits"}) {
+                Text& text = fresh<Text>();
+                text.object().name = name;
+                auto& table = text.object().add<LimitTable>(c.mode);
+                table.PARKOVKA_1_TIME = 7;
+                table.PARKOVKA_2_TIME = 8;
+                table.PARKOVKA_3_TIME = 9;
+                texts.emplace_back(text);
+            }
+        });
+        const PlaceLimits published = publishedLimits();
+        EXPECT_EQ(std::tuple(published.first, published.second, published.third),
+                  std::tuple(c.limits.first, c.limits.second, c.limits.third));
+        EXPECT_EQ(std::tuple(texts[0]->text, texts[1]->text, texts[2]->text, texts[3]->text),
+                  std::tuple(std::to_string(c.limits.first), std::to_string(c.limits.second),
+                             std::to_string(c.limits.third), std::string{}));
+        EXPECT_EQ(shared.TIMER2.SEC_ID, c.runSeconds) << "only a drift level sets the run";
+    }
+}
+
+TEST_F(Competition, ACourseStartsOnItsLevelsMarkerAndItsGateFlashFades) {
+    for (const auto& [mode, fadeSeconds] : {std::pair{Mode::Racing, 0.4f}, {Mode::Rally, 0.5f}}) {
+        SCOPED_TRACE(ladderOf(mode).name);
+        float& flash = (mode == Mode::Rally ? shared.RALLY_MODE : shared.RACING_MODE).ALPHA2;
+        flash = 0.3f;
+        state.PARKOVKA_LEVEL_ID = 5;
+        Ref<RouteSelector> selector;
+        load(ladderOf(mode).scene, [&] {
+            RouteSelector& s = *(selector = fresh<RouteSelector>());
+            s.PLAYER_CAR = Object::create("car");
+            s.FX = fresh<SpriteRenderer>();
+            for (int level = 1; level <= kLevelCount; ++level) {
+                s.LEVELS.emplace_back(hidden());
+                Object& marker = Object::create("marker");
+                marker.add<MeshRenderer>(shareMesh({}), makeMaterial());
+                marker.setLocalPosition({level, 0, 0});
+                marker.setLocalRotation(yaw(static_cast<float>(level)));
+                s.POSITIONS.emplace_back(marker);
+            }
+        });
+        EXPECT_EQ(flash, 0) << "a flash left by the last scene";
+        const RouteSelector& s = *selector;
+        for (int entry = 0; entry < kLevelCount; ++entry)
+            EXPECT_EQ(shown(s.LEVELS[entry]), entry == 4) << entry;
+        EXPECT_EQ(s.PLAYER_CAR->localPosition(), s.POSITIONS[4]->localPosition());
+        EXPECT_EQ(s.PLAYER_CAR->localRotation(), s.POSITIONS[4]->localRotation());
+        EXPECT_FALSE(s.POSITIONS[4]->get<MeshRenderer>()->enabled());
+        EXPECT_TRUE(s.POSITIONS[3]->get<MeshRenderer>()->enabled());
+
+        flash = 0.5f;
+        frames(1);
+        EXPECT_EQ(s.FX->color, (Color{0, 1, 0, 0.5f}));
+        int frameCount = 1;
+        for (; flash > 0 && frameCount < 100; ++frameCount) frames(1);
+        EXPECT_NEAR(frameCount / 60.f, fadeSeconds, 1.5f / 60);
+        EXPECT_EQ(s.FX->color.a, 0);
+    }
+}
+
+TEST_F(Competition, ADragRunIsRainyOrAtNightAtEvenOddsAndFreeDriftHidesWhatItHasNoUseFor) {
+    const SkyPtr rain = std::make_shared<Sky>(), night = std::make_shared<Sky>();
+    int rainy = 0;
+    constexpr int kRuns = 400;
+    for (int run = 0; run < kRuns; ++run) {
+        Ref<DRAG_WEATHER> weather;
+        load(kDragScene, [&] {
+            weather = fresh<DRAG_WEATHER>();
+            weather->RAIN = rain;
+            weather->NIGHT = night;
+            weather->RAIN_FX = hidden();
+        });
+        const bool raining = renderSettings().sky == rain;
+        EXPECT_EQ(shown(weather->RAIN_FX), raining);
+        EXPECT_TRUE(raining || renderSettings().sky == night);
+        rainy += raining;
+    }
+    EXPECT_NEAR(rainy, kRuns / 2, kRuns / 8);
+
+    for (const int freeMode : {0, 1}) {
+        state.DRIFT_FREE = freeMode;
+        Ref<DRIFT_FREE> spare;
+        load(kDriftScene, [&] {
+            spare = fresh<DRIFT_FREE>();
+            for (Wire<Object>* part : {&spare->OBJ, &spare->OBJ2, &spare->OBJ3})
+                *part = Object::create("part");
+        });
+        EXPECT_EQ(shown(spare->OBJ) + shown(spare->OBJ2) + shown(spare->OBJ3), freeMode ? 0 : 3);
+        EXPECT_EQ(spare->enabled(), freeMode == 1);
+    }
 }
 
 TEST_F(Competition, TheWinPanelLeavesTwoSecondsAfterTheFirstPress) {

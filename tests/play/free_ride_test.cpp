@@ -218,6 +218,52 @@ TEST_F(MiniGames, EightSecondsOffTheCourseEndEitherRun) {
     EXPECT_EQ(keys::RALLY_REC.get(), 0);
 }
 
+TEST_F(MiniGames, APauseThatEndsUnderAnOfferOrAResultLeavesTheWorldStill) {
+    // The level-up panel can open in the frame in which an offer or a result comes up. As it
+    // closes it gives the HUD back and asks to resume.
+    const struct {
+        const char* page;
+        std::function<void()> open;
+        std::function<void()> close;
+    } pages[] = {
+        {"drift offer", [&] { flags.IN_DRIFT_ZONE = true; }, [&] { drift->CLOSE_DRIFT(); }},
+        {"drift result",
+         [&] {
+             drift->START_DRIFT();
+             waitForTheGo();
+             shared.VHCCarControllerV2.ON_ICE = false;
+             runFor(9);
+         },
+         [&] {
+             drift->CLOSE_DRIFT();
+             shared.VHCCarControllerV2.ON_ICE = true;
+         }},
+        {"rally offer", [&] { flags.IN_RALLY_ZONE = true; }, [&] { rally->CLOSE_RALLY(); }},
+        {"rally result",
+         [&] {
+             rally->START_RALLY();
+             waitForTheGo();
+             state.RALLY_LAP = RallyGame::kLaps + 1;
+         },
+         [&] { rally->CLOSE_RALLY(); }},
+    };
+    for (const auto& [page, open, close] : pages) {
+        SCOPED_TRACE(page);
+        open();
+        frames(1);
+        ASSERT_TRUE(shown(game->DRIFT_UI) || shown(game->RALLY_UI));
+        shared.BOOK.BOOK_PICKUP = kPauseRequested;
+        frames(1);
+        show(game->UI);
+        shared.BOOK.BOOK_PICKUP = kResumeRequested;
+        frames(2);
+        EXPECT_TRUE(timeScale() == 0 && carHeld() && !shown(game->UI));
+        close();
+        frames(1);
+        EXPECT_TRUE(timeScale() == 1 && !carHeld() && shown(game->UI));
+    }
+}
+
 TEST_F(MiniGames, FiveLapsInOrderSetARecordThatOnlyAFasterSecondReplaces) {
     std::vector<RALLY_CHECKPOINT*> points;
     build([&] {
