@@ -45,9 +45,11 @@ void Crossing::onFirstFrame() {
 }
 
 void Crossing::onLateFrame() {
-    const Vec3 next = object().position() + course_.velocity * frameTime();
+    object().setPosition(object().position() + course_.velocity * frameTime());
+    const bool local = SNOW_ && course_.winterEndIsLocal;
     const Vec3 end(SNOW_ ? course_.winterEnd : course_.end);
-    object().setPosition(glm::dot(next - end, course_.velocity) > 0 ? start_pos : next);
+    const Vec3 at = local ? object().localPosition() : object().position();
+    if (glm::dot(at - end, course_.velocity) > 0) object().setPosition(start_pos);
 }
 
 void TRACK_SELECT::onEnable() {

@@ -45,12 +45,14 @@ public:
     void onLateFrame() override;
 
 protected:
-    /// The ends are world coordinates along the way it goes.
+    /// The ends are coordinates along the way it goes: world ones, but for a winter end that
+    /// counts in its parent's frame, where the winter map's own layout sets that end.
     struct Course {
         Vec3 velocity;
         float end;
         float winterEnd;
         bool startsWherePlaced;
+        bool winterEndIsLocal = false;
     };
     explicit Crossing(Course course) : course_(course) {}
 
@@ -59,7 +61,8 @@ private:
 };
 
 struct sam : Crossing {
-    sam() : Crossing({{22, 0, 0}, 2100, 3670, true}) {}
+    static constexpr float kEnd = 2100, kWinterEnd = 3670;  ///< x, the winter one in its parent
+    sam() : Crossing({{22, 0, 0}, kEnd, kWinterEnd, true, true}) {}
 };
 
 struct sam1 : Crossing {

@@ -60,18 +60,22 @@ TEST_F(Animals, ABirdComesFullCircleInAMinute) {
 using Ambient = EngineTest;
 
 TEST_F(Ambient, CrossingsStartOverAtTheEndOfTheirMap) {
+    // Each starts 44 m, two seconds, before its end. Only the winter airliner's end counts in the
+    // frame of what holds it.
     const struct {
         Crossing& (*add)(Object&);
         bool winter;
-        Vec3 start;
-    } cases[] = {{[](Object& o) -> Crossing& { return o.add<sam>(); }, false, {2100 - 44, 0, 0}},
-                 {[](Object& o) -> Crossing& { return o.add<sam>(); }, true, {3670 - 44, 0, 0}},
-                 {[](Object& o) -> Crossing& { return o.add<sam1>(); }, false, {0, 0, 1 + 44}},
-                 {[](Object& o) -> Crossing& { return o.add<sam1>(); }, true, {0, 0, 2454 + 44}}};
+        Vec3 holder, start;
+    } cases[] = {
+        {[](Object& o) -> Crossing& { return o.add<sam>(); }, false, {-900, 0, 0}, {2056, 0, 0}},
+        {[](Object& o) -> Crossing& { return o.add<sam>(); }, true, {-1820, 0, 0}, {1806, 0, 0}},
+        {[](Object& o) -> Crossing& { return o.add<sam1>(); }, false, {0, 0, 0}, {0, 0, 45}},
+        {[](Object& o) -> Crossing& { return o.add<sam1>(); }, true, {0, 0, 700}, {0, 0, 2498}}};
     for (const auto& row : cases) {
         Object* flyer = nullptr;
         load(kFreeRideScene, [&] {
-            flyer = &Object::create("Aircraft");
+            flyer = &Object::create("Airway").addChild("Aircraft");
+            flyer->parent()->setPosition(row.holder);
             flyer->setPosition(row.start);
             row.add(*flyer).SNOW_ = row.winter;
         });

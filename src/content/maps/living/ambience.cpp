@@ -42,13 +42,13 @@ float highestGround(const MapPlan& plan, Vec2 from, Vec2 to) {
 
 /// The ends are shares of the map.
 template <class Flight>
-void addFlight(Object& world, const MapPlan& plan, Aircraft aircraft, Vec2 from, Vec2 to) {
+void addFlight(Object& parent, const MapPlan& plan, Aircraft aircraft, Vec2 from, Vec2 to) {
     from = glm::mix(plan.layout.low, plan.layout.high, from);
     to = glm::mix(plan.layout.low, plan.layout.high, to);
     const Vec3 start =
         atHeight(from, highestGround(plan, from, to) +
                            kFlyingHeight * (aircraft == Aircraft::Airliner ? 1.4f : 0.8f));
-    Object& flyer = world.addChild("Aircraft", start, yaw(headingOf(to - from)));
+    Object& flyer = parent.addChild("Aircraft", parent.toLocal(start), yaw(headingOf(to - from)));
     addAircraft(flyer, aircraft);
     if (aircraft != Aircraft::Balloon)
         addVoice(flyer, Sound::aircraft, 260).pitch = aircraft == Aircraft::Airliner ? 0.8f : 1.1f;
@@ -139,8 +139,14 @@ void addAircraftAndTurbines(Object& world, const MapPlan& plan, MapCode map) {
         addFlight<sam1>(world, plan, Aircraft::Biplane, {0.45f, 1}, {0.45f, 0});
         return;
     }
+    // An airliner over the winter map turns back at its end in the frame of its airway, which
+    // sets that end at the map's eastern edge.
+    Object& airway =
+        plan.layout.snowy
+            ? world.addChild("Airway", world.toLocal({plan.layout.high.x - sam::kWinterEnd, 0, 0}))
+            : world;
     for (const float z : {0.1f, 0.62f})
-        addFlight<sam>(world, plan, Aircraft::Airliner, {-z / 2, z}, {1, z});
+        addFlight<sam>(airway, plan, Aircraft::Airliner, {-z / 2, z}, {1, z});
     for (const float x : {0.12f, 0.9f})
         addFlight<sam1>(world, plan, Aircraft::Biplane, {x, 1}, {x, 0});
     addHelicopter(world, plan);
