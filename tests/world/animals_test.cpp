@@ -1,3 +1,4 @@
+#include "platform/audio/audio.h"
 #include "platform/physics/character_controller.h"
 #include "support/engine_test.h"
 #include "support/stand_ins.h"
@@ -55,6 +56,52 @@ TEST_F(Animals, ABirdComesFullCircleInAMinute) {
     EXPECT_NEAR(flyer->position().x, 95.5f, 0.3f);
     runFor(30);
     EXPECT_LT(glm::length(flyer->position()), 0.5f);
+}
+
+TEST_F(Animals, FarOnesAreCheckedOnTheirOwnFramesAndTheBoundCountsAsNear) {
+    const struct {
+        const char* name;
+        int everyFrames;
+        float metres;
+        bool outAtFirst;
+        void (*add)(Object& animals);
+        bool (*isOn)(Object& animals);
+    } kinds[] = {
+        {"ANIMAL_CONTROL2", 90, 200, false,
+         [](Object& animals) { Object::create("Herd").add<ANIMAL_CONTROL2>().OBJ = animals; },
+         [](Object& animals) { return shown(&animals); }},
+        {"ANIMAL_CONTROL3", 40, 220, true,
+         [](Object& animals) { Object::create("Herd").add<ANIMAL_CONTROL3>().OBJ = animals; },
+         [](Object& animals) { return shown(&animals); }},
+        {"ANIMAL_CONTROL4", 500, 270, true,
+         [](Object& animals) { Object::create("Herd").add<ANIMAL_CONTROL4>().OBJ = animals; },
+         [](Object& animals) { return shown(&animals); }},
+        {"cow_distance", 600, 30, false,
+         [](Object& animals) {
+             animals.add<AudioSource>();
+             animals.add<cow_distance>();
+         },
+         [](Object& animals) { return animals.get<AudioSource>()->enabled(); }}};
+    for (const auto& kind : kinds) {
+        Object* animals = nullptr;
+        load(kFreeRideScene, [&] {
+            addMainCamera();
+            animals = &Object::create("Animals");
+            animals->setPosition({kind.metres + 1, 0, 0});
+            kind.add(*animals);
+        });
+        EXPECT_EQ(kind.isOn(*animals), !kind.outAtFirst) << kind.name;
+        // Whichever way it changes, it does so on a frame of its own and not before.
+        for (const float metres : {kind.metres + 1, kind.metres, kind.metres + 1}) {
+            const bool wanted = metres == kind.metres;
+            animals->setPosition({0, 0, metres});
+            if (kind.isOn(*animals) == wanted) continue;
+            int waited = 0;
+            while (kind.isOn(*animals) != wanted && waited++ < kind.everyFrames) frames(1);
+            EXPECT_EQ(kind.isOn(*animals), wanted) << kind.name << " at " << metres;
+            EXPECT_EQ(frameCount() % kind.everyFrames, 0) << kind.name;
+        }
+    }
 }
 
 using Ambient = EngineTest;

@@ -1,7 +1,11 @@
 #include "world/police/police.h"
 
+#include <set>
+
+#include "platform/ui/graphics.h"
 #include "support/engine_test.h"
 #include "support/stand_ins.h"
+#include "world/police/police_displays.h"
 #include "world/police/road_block.h"
 
 namespace tamrin {
@@ -131,6 +135,31 @@ TEST_F(Police, ARoadBlockGoesUpOnceUntilTheWantedTimeRunsOut) {
     runFor(10);
     EXPECT_FALSE(shown(post->WANTED_IMG));
     EXPECT_EQ(passOften(1, 90), 2);
+}
+
+TEST_F(Police, TheFineIsDrawnOnceItsTextIsOnAndThenKept) {
+    std::set<int> fines;
+    for (int i = 0; i < 20; ++i) {
+        Text& text = *instantiate([](Object& panel) {
+                          panel.add<Text>().setEnabled(false);
+                          panel.add<police_money>();
+                      }).get<Text>();
+        frames(2);
+        EXPECT_EQ(text.text, "") << "while its text is off";
+        text.setEnabled(true);
+        frames(1);
+        const std::string fine = text.text;
+        ASSERT_TRUE(fine.ends_with(" RUB")) << fine;
+        const int roubles = std::stoi(fine);
+        EXPECT_TRUE(roubles >= 1000 && roubles <= 4999) << fine;
+        fines.insert(roubles);
+        text.setEnabled(false);
+        frames(1);
+        text.setEnabled(true);
+        frames(3);
+        EXPECT_EQ(text.text, fine);
+    }
+    EXPECT_GT(fines.size(), 10u);
 }
 
 }  // namespace
