@@ -167,5 +167,38 @@ TEST_F(Weather, LampsAndFiresFollowIt) {
     }
 }
 
+TEST_F(Weather, TheMistIsOutInFogAloneAndTheHazeOnlyRoundASlowCar) {
+    const struct {
+        int weather, animals;
+        bool mist;
+    } cases[] = {{kFog, 1, true}, {kSunny, 0, false}, {kNight, 2, false}};
+    for (const auto& c : cases) {
+        shared.MENU_MANAGER.WEATHER = c.weather;
+        keys::ANIMALS.set(c.animals);
+        TUMAN_SNOW_CONTROL* air = nullptr;
+        HAZE_CONTROL* haze = nullptr;
+        load(kFreeRideScene, [&] {
+            air = &Object::create("Sky").add<TUMAN_SNOW_CONTROL>();
+            air->ANIMALS = Object::create("Animals");
+            air->FOG_TUMAN = Object::create("Mist");
+            air->FOG = air->object().addChild("Thin air");
+            haze = &air->FOG->add<HAZE_CONTROL>();
+            haze->HAZE = air->FOG->addChild("Motes");
+        });
+        EXPECT_EQ(shown(air->ANIMALS), c.animals == 1);
+        EXPECT_EQ(shown(air->FOG_TUMAN), c.mist);
+        EXPECT_EQ(shown(air->FOG), !c.mist);
+    }
+    // The last scene has no mist, so the haze is at work.
+    const Ref<Object> motes = find<HAZE_CONTROL>()->HAZE;
+    for (const float kmh : {31.0f, 30.0f, 31.0f}) {
+        shared.VHCCarControllerV2.my_speed = kmh;
+        int waited = 0;
+        while (shown(motes) != (kmh <= 30) && waited++ < 35) frames(1);
+        EXPECT_EQ(shown(motes), kmh <= 30) << kmh;
+        EXPECT_EQ(frameCount() % 35, 0) << kmh;
+    }
+}
+
 }  // namespace
 }  // namespace tamrin
