@@ -49,6 +49,31 @@ TEST_F(Animals, OneWandersNearHomeWhileTheCameraIsNearAndDiesOnlyIfHitFast) {
     EXPECT_FALSE(cow->object().get<CharacterController>()->enabled());
 }
 
+TEST_F(Animals, ARoamerVeersByAtMostItsLimitWithinOneTurn) {
+    Wander1* pig = nullptr;
+    load(kFreeRideScene, [&] {
+        Object& object = Object::create("Pig");
+        object.add<CharacterController>(0.4f, 1);
+        pig = &object.add<Wander1>();
+    });
+    // The bounds are clamped to 0..360, not wrapped round.
+    const struct {
+        float heading, low, high;
+    } cases[] = {{10, 0, 40}, {180, 150, 210}, {350, 320, 360}};
+    for (const auto& c : cases) {
+        float low = 360, high = 0;
+        for (int i = 0; i < 300; ++i) {
+            pig->heading = c.heading;
+            pig->NewHeadingRoutine();
+            low = std::min(low, pig->heading);
+            high = std::max(high, pig->heading);
+        }
+        EXPECT_GE(low, c.low) << c.heading;
+        EXPECT_LE(high, c.high) << c.heading;
+        EXPECT_GT(high - low, 0.9f * (c.high - c.low)) << c.heading;
+    }
+}
+
 TEST_F(Animals, ABirdComesFullCircleInAMinute) {
     Object* flyer = nullptr;
     load(kFreeRideScene, [&] { flyer = &Object::create("Bird").add<bird>().object(); });
