@@ -80,6 +80,25 @@ void addWater(Object& object, MeshPtr surface) {
     changer.night = waterMaterial(rgb(0x24404a, 0.88f));
 }
 
+void addCurrent(Object& object, MeshPtr surface) {
+    // Streaks of foam, drawn out along the stream. It tiles.
+    static const MaterialPtr kFoam = makeMaterial(
+        {.mainTexture = paintTexture(128, 128,
+                                     [](Painter& paint) {
+                                         paint.pixels([](Vec2 uv, Color) {
+                                             return kWhite.withAlpha(
+                                                 0.55f * glm::smoothstep(0.5f, 0.75f,
+                                                                         tileNoise(uv, 4, 2, 11)));
+                                         });
+                                     }),
+         .blend = Blend::Alpha,
+         .doubleSided = true});
+    auto& renderer = object.add<MeshRenderer>(std::move(surface), kFoam);
+    renderer.castsShadow = false;
+    renderer.drawDistance = 150;
+    object.add<line>();
+}
+
 LampField& addStreetLamps(Object& parent) {
     Object& lamps = parent.addChild("Street lamps");
     auto& field = lamps.add<LampField>();

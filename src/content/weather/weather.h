@@ -49,6 +49,11 @@ TexturePtr wetSheen();
 /// coordinates; lower its vertices' alpha in the shallows.
 void addWater(Object& object, MeshPtr surface);
 
+/// Makes the object a sheet of foam that the stream carries along: downstream is its forward axis,
+/// and its mesh's u coordinate grows by one upstream over the metres that the water runs in a
+/// second.
+void addCurrent(Object& object, MeshPtr surface);
+
 /// A child of `parent` whose lamps burn only when the weather calls for them. Add the lamps to what
 /// is returned.
 LampField& addStreetLamps(Object& parent);

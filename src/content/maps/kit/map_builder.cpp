@@ -237,6 +237,89 @@ void addDirtZones(Object& parent, const MapPlan& plan) {
     }
 }
 
+/// The stretch of a road that runs through the water of a ford, by distance along its link.
+struct Wading {
+    int link = -1;
+    float from = 0, to = -1;  ///< none while `to` is below `from`
+    float level = 0;
+};
+
+Wading wadingAt(const MapPlan& plan, const Ford& ford) {
+    constexpr float kReach = 60, kStep = 1;  // metres
+    const RoadPoint near = plan.roads.nearest(ford.at);
+    const Polyline& road = plan.roads.links[near.link].line;
+    Wading wading{.link = near.link};
+    for (float along = std::max(0.f, near.along - kReach);
+         along < std::min(road.length(), near.along + kReach); along += kStep) {
+        const Shore& shore = plan.shores.nearest(planOf(road.at(along)));
+        if (shore.distance > 0 || shore.frozen) continue;
+        if (wading.to < wading.from) wading.from = along;
+        wading.to = along;
+        wading.level = shore.level;
+    }
+    return wading;
+}
+
+/// What turns the normal (-y, x) of a road heading along `road` downstream: 1 or -1.
+float downstreamSign(const MapLayout& layout, Vec2 point, Vec2 road) {
+    float nearest = 1e9f, sign = 1;
+    for (const River& river : layout.rivers)
+        for (size_t i = 0; i + 1 < river.points.size(); ++i) {
+            const Vec2 from = river.points[i].at, to = river.points[i + 1].at;
+            const float t = glm::clamp(
+                glm::dot(point - from, to - from) / glm::max(glm::dot(to - from, to - from), 1e-6f),
+                0.f, 1.f);
+            const float distance = glm::distance(point, glm::mix(from, to, t));
+            if (distance >= nearest) continue;
+            nearest = distance;
+            sign = glm::dot(Vec2(-road.y, road.x), to - from) < 0 ? -1.f : 1.f;
+        }
+    return sign;
+}
+
+/// A level sheet whose edges fade out over `fade` metres, centred on the origin.
+MeshPtr fadedSheet(Vec2 half, float fade, Vec2 metresPerTile) {
+    MeshBuilder mesh;
+    const auto at = [&](int i, float halfSize) {
+        return std::array{-halfSize, fade - halfSize, halfSize - fade, halfSize}[i];
+    };
+    std::array<std::array<std::uint32_t, 4>, 4> grid{};
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 4; ++column) {
+            const bool edge = row == 0 || row == 3 || column == 0 || column == 3;
+            const Vec3 point{at(column, half.x), 0, at(row, half.y)};
+            mesh.color(kWhite.withAlpha(edge ? 0 : 1));
+            // u grows against +z, so that the scrolled foam runs along +z.
+            grid[row][column] =
+                mesh.vertex(point, kUp, {-point.z / metresPerTile.y, point.x / metresPerTile.x});
+        }
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column)
+            mesh.index(grid[row][column], grid[row + 1][column + 1], grid[row][column + 1])
+                .index(grid[row][column], grid[row + 1][column], grid[row + 1][column + 1]);
+    return mesh.share();
+}
+
+/// Foam running across the road at each ford, so that a ford reads as a stream and not a pool.
+void addCurrents(Object& parent, const MapPlan& plan) {
+    // Metres: the stream runs one tile's length a second.
+    const Vec2 kTile{0.9f, 2.2f};  // across the stream, along it
+    constexpr float kFade = 3, kAboveWater = 0.03f;
+    for (const Ford& ford : plan.layout.fords) {
+        const Wading wading = wadingAt(plan, ford);
+        if (wading.to < wading.from) continue;
+        const RoadLink& link = plan.roads.links[wading.link];
+        const float middle = (wading.from + wading.to) / 2;
+        const Vec2 along = link.line.directionAt(middle), centre = planOf(link.line.at(middle));
+        const Vec2 flow = Vec2(-along.y, along.x) * downstreamSign(plan.layout, centre, along);
+        // Local x runs along the road, z down the stream.
+        const Vec2 half{(wading.to - wading.from) / 2 + 1, standardOf(link.kind).outerWidth() + 3};
+        Object& current = parent.addChild("current", atHeight(centre, wading.level + kAboveWater),
+                                          yaw(headingOf(flow)));
+        addCurrent(current, fadedSheet(half, kFade, kTile));
+    }
+}
+
 }  // namespace
 
 void buildMap(Object& parent, const MapPlan& plan, const MapOptions& options) {
@@ -258,6 +341,7 @@ void buildMap(Object& parent, const MapPlan& plan, const MapOptions& options) {
     addLamps(parent, plan, options);
     addEdgeWalls(parent, plan.layout);
     addDirtZones(parent, plan);
+    addCurrents(parent, plan);
 }
 
 }  // namespace tamrin
