@@ -7,8 +7,10 @@
 #include "content/collectibles/book_texts.h"
 #include "content/maps/second/second_map.h"
 #include "data/keys.h"
+#include "platform/scene/scene.h"
 #include "playtest/autopilot/collecting.h"
 #include "playtest/autopilot/driver.h"
+#include "world/weather/water.h"
 
 namespace tamrin {
 namespace {
@@ -72,8 +74,20 @@ TEST(SecondMap, FordsSplashAndCanBeCrossedButTheRiverDrowns) {
             return shared.WATER_CONTROL.WATER_FALIED == 1;
         }) == Driver::Outcome::Arrived;
     };
+    const std::vector<line*> currents = findAll<line>();
+    EXPECT_EQ(currents.size(), plan.layout.fords.size());
     for (const Ford& ford : plan.layout.fords) {
         const RoadPoint crossing = plan.roads.nearest(ford.at);
+        const Polyline& road = plan.roads.links[crossing.link].line;
+        // Foam runs across the road, just above the water that covers it there.
+        const auto isOver = [&](const line* current) {
+            const RoadPoint under = plan.roads.nearest(planOf(current->object().position()));
+            const float above = current->object().position().y - road.at(under.along).y;
+            return under.link == crossing.link && under.distance < 1 && above > 0 && above < 1 &&
+                   std::abs(glm::dot(planOf(current->object().forward()),
+                                     road.directionAt(under.along))) < 0.1f;
+        };
+        EXPECT_EQ(std::ranges::count_if(currents, isOver), 1) << "at x = " << ford.at.x;
         EXPECT_TRUE(drives(plan.roads.links[crossing.link]
                                .line.section(crossing.along - 45, crossing.along + 45, 3)
                                .points()));
