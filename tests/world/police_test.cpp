@@ -137,6 +137,23 @@ TEST_F(Police, ARoadBlockGoesUpOnceUntilTheWantedTimeRunsOut) {
     EXPECT_EQ(passOften(1, 90), 2);
 }
 
+TEST_F(Police, TheWantedSignHidesDuringAChaseAndBehindTheBadge) {
+    post->COMPLETE_IMG = Object::create("Badge");
+    const struct {
+        int wanted, chased;
+        bool badge, sign;
+    } cases[] = {
+        {1, 0, false, true}, {1, 1, false, false}, {1, 0, true, false}, {0, 0, false, false}};
+    for (const auto& row : cases) {
+        stand(100, 50);
+        shared.POLICE_CONTROL.WANTED = row.wanted;
+        chase = row.chased;
+        setShown(post->COMPLETE_IMG, row.badge);
+        frames(50);
+        EXPECT_EQ(shown(post->WANTED_IMG), row.sign) << "case " << &row - cases;
+    }
+}
+
 TEST_F(Police, TheFineIsDrawnOnceItsTextIsOnAndThenKept) {
     std::set<int> fines;
     for (int i = 0; i < 20; ++i) {
