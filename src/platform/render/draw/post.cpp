@@ -25,15 +25,26 @@ out vec4 result;
 vec3 at(vec2 steps) { return texture(source, vUv + steps * parameters.xy).rgb; }
 float brightness(vec3 color) { return dot(color, vec3(0.3, 0.59, 0.11)); }
 
+#if defined(SMOOTH)
+// Drawn at the source's own size, so whole texels are read unfiltered, which costs a software
+// renderer far less than a filtered read. Reads past the border are undefined, so they are held in.
+vec3 texelAt(int x, int y) {
+    ivec2 texel = ivec2(gl_FragCoord.xy) + ivec2(x, y);
+    return texelFetch(source, clamp(texel, ivec2(0), textureSize(source, 0) - 1), 0).rgb;
+}
+
 // Blurs along an edge and never across it. Green stands for brightness.
 vec3 smoothed() {
-    vec3 a = at(vec2(-0.5, -0.5)), b = at(vec2(0.5, -0.5)), c = at(vec2(-0.5, 0.5)), d = at(vec2(0.5, 0.5));
-    vec2 along = vec2(c.g + d.g - a.g - b.g, a.g + c.g - b.g - d.g);
+    vec3 centre = texelAt(0, 0), north = texelAt(0, 1), south = texelAt(0, -1), east = texelAt(1, 0),
+         west = texelAt(-1, 0);
+    vec2 along = vec2(north.g - south.g, west.g - east.g);
     vec2 size = abs(along);
     float edge = smoothstep(0.04, 0.14, max(size.x, size.y));
     along = clamp(along / (min(size.x, size.y) + 0.03), -4.0, 4.0) * (0.4 * edge);
-    return mix((at(along) + at(-along)) * 0.5, (a + b + c + d) * 0.25, edge * 0.45);
+    vec3 around = (centre * 4.0 + north + south + east + west) * 0.125;
+    return mix((at(along) + at(-along)) * 0.5, around, edge * 0.45);
 }
+#endif
 
 void main() {
 #if defined(BRIGHT)
