@@ -28,17 +28,12 @@ uniform mat4 model;
 uniform vec4 look[2];    // colour; texture scale and offset
 uniform vec4 finish[2];  // emission and gloss; fogged, covering (0 adds light), two-sided, lights
 uniform vec4 mapFromPlan, layerTiling[4];
-out vec3 vPosition, vNormal, vAmbient, vSun, vMovingShadow, vSceneryShadow;
-out vec2 vUv, vMapUv, vLayerUv0, vLayerUv1, vLayerUv2, vLayerUv3;
+out vec3 vPosition, vNormal, vSunSpace;
+out vec2 vLight, vUv, vMapUv, vLayerUv0, vLayerUv1, vLayerUv2, vLayerUv3;
 out vec4 vColor;
 invariant gl_Position;
 
 vec2 onPlan(vec4 mapping) { return vPosition.xz * mapping.xy + mapping.zw; }
-
-vec3 inShadowMap(vec4 placing) {
-    vec3 sunSpace = mat3(toSunSpace) * (vPosition + vNormal * 0.06);
-    return sunSpace * vec3(placing.ww, 0.5 / SHADOW_DEPTH) + placing.xyz;
-}
 
 void main() {
     vPosition = (model * vec4(position, 1.0)).xyz;
@@ -57,20 +52,21 @@ void main() {
     vNormal = normalize(cofactors * normal) * sign(dot(m[0], cofactors[0]));
     if (dot(vNormal, vPosition) * finish[1].z > 0.0) vNormal = -vNormal;
 
+    // Each of these is the same on a triangle's pixels as what it stands for, and fewer of them
+    // leave the rasteriser less to set up for each triangle. x: from the ground's light to the
+    // sky's; y: how squarely the sun falls.
     float facing = dot(vNormal, toSun.xyz);
 #if CUTOUT
     facing = facing * 0.65 + 0.3;  // light comes through leaves
 #endif
-    vSun = sun.rgb * max(facing, 0.0);
-    vAmbient = mix(ambientBelow.rgb, ambientAbove.rgb, vNormal.y * 0.5 + 0.5);
-    vMovingShadow = inShadowMap(movingShadow);
-    vSceneryShadow = inShadowMap(sceneryShadow);
+    vLight = vec2(vNormal.y * 0.5 + 0.5, max(facing, 0.0));
+    vSunSpace = mat3(toSunSpace) * (vPosition + vNormal * 0.06);
 }
 )";
 
 const char* const kSurfaceFragment = R"(
-in vec3 vPosition, vNormal, vAmbient, vSun, vMovingShadow, vSceneryShadow;
-in vec2 vUv, vMapUv, vLayerUv0, vLayerUv1, vLayerUv2, vLayerUv3;
+in vec3 vPosition, vNormal, vSunSpace;
+in vec2 vLight, vUv, vMapUv, vLayerUv0, vLayerUv1, vLayerUv2, vLayerUv3;
 in vec4 vColor;
 uniform vec4 finish[2];
 uniform sampler2D mainMap, glossMap, nightMap, lampPools, splatMap, tintMap;
@@ -123,7 +119,8 @@ vec4 surfaceColor() {
 }
 
 // 1 in full sun. A map's shadows fade out towards its edge.
-float sunlight(sampler2DShadow map, vec3 at) {
+float sunlight(sampler2DShadow map, vec4 placing) {
+    vec3 at = vSunSpace * vec3(placing.ww, 0.5 / SHADOW_DEPTH) + placing.xyz;
     vec3 off = abs(at - 0.5);
     return max(texture(map, at), min(max(max(off.x, off.y), off.z) * 12.0 - 5.0, 1.0));
 }
@@ -187,16 +184,16 @@ vec4 glossed(vec4 color, Spot spot, float gloss, float sunny) {
 }
 
 vec4 shade(vec4 color, float range) {
-    vec3 light = vAmbient;
+    vec3 light = mix(ambientBelow.rgb, ambientAbove.rgb, vLight.x);
     float sunny = 1.0;
 #if MOVING_SHADOW
-    sunny = sunlight(movingShadowMap, vMovingShadow);
+    sunny = sunlight(movingShadowMap, movingShadow);
     light *= 0.55 + 0.45 * sunny;  // a car hides much of the sky too
 #endif
 #if SCENERY_SHADOW
-    sunny *= sunlight(sceneryShadowMap, vSceneryShadow);
+    sunny *= sunlight(sceneryShadowMap, sceneryShadow);
 #endif
-    light += vSun * sunny;
+    light += sun.rgb * (vLight.y * sunny);
 
     float gloss = finish[0].a;
 #if GLOSS_MAP
