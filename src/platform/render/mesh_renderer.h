@@ -18,6 +18,8 @@ public:
     std::vector<MaterialPtr> overlays;
     MeshPtr farMesh;            ///< optional, drawn instead beyond farFrom
     float farFrom = 40;         ///< metres from the camera
+    /// Optional, cast in the mesh's place at any distance: a shadow shows none of the fine detail.
+    MeshPtr shadowMesh;
     float drawDistance = 1e9f;  ///< metres
     bool castsShadow = true;
 

@@ -106,8 +106,11 @@ TamrinModel addBody(Object& parent, const TexturePtr& skin, bool withDriver) {
     TamrinModel model;
     Object& chassis = *(model.chassis = &parent.addChild("Chassis"));
     model.body = &addPart(chassis, "Body", meshes().paint, paintMaterial(skin), true);
+    model.body->shadowMesh = meshes().plainPaint;
     Object& outside = *(model.outsideOnly = &chassis.addChild("Outside"));
-    model.dentable = {model.body, &addPart(outside, "Trim", meshes().trim, trimMaterial(), true),
+    MeshRenderer& trim = addPart(outside, "Trim", meshes().trim, trimMaterial(), true);
+    trim.shadowMesh = meshes().plainTrim;
+    model.dentable = {model.body, &trim,
                       &addPart(outside, "Glass", meshes().glass, glassMaterial(), true)};
     addPart(chassis, "Interior", meshes().inside, mattTrimMaterial(), true);
     if (withDriver) addPart(outside, "Driver", meshes().driver, mattTrimMaterial(), false);
@@ -143,8 +146,10 @@ TamrinModel addTamrin(Object& parent, bool withDriver) {
     TamrinModel model = addBody(parent, carPaint(0), withDriver);
     model.body->overlays = {materials.GRAZZ2, materials.GRAZZ3};
     for (int i = 0; i < 4; ++i) {
-        addPart(*model.wheels[i], "Tyre", meshes().tyres[i % 2], materials.WHEEL, true).overlays = {
-            materials.GRAZZ};
+        MeshRenderer& tyre =
+            addPart(*model.wheels[i], "Tyre", meshes().tyres[i % 2], materials.WHEEL, true);
+        tyre.overlays = {materials.GRAZZ};
+        tyre.shadowMesh = meshes().plainWheel;
         addPart(*model.wheels[i], "Rim", meshes().rims[i % 2], materials.DISKI, false);
     }
     addBeam(model);

@@ -36,7 +36,9 @@ void collectMeshes(DrawList& list, const View& view, Vec3 eye, Purpose purpose) 
             continue;
 
         const bool far = renderer->farMesh && distance > renderer->farFrom * detail;
-        Draw draw{&cache.uploaded(far ? renderer->farMesh : renderer->mesh), material, bounds,
+        const MeshPtr& shown = far ? renderer->farMesh : renderer->mesh;
+        const bool proxy = purpose == Purpose::Shadow && renderer->shadowMesh;
+        Draw draw{&cache.uploaded(proxy ? renderer->shadowMesh : shown), material, bounds,
                   transform};
         list.add(draw);
         if (purpose == Purpose::Shadow) continue;
