@@ -10,6 +10,10 @@ enum class Blend {
     Cutout,  ///< holes where the alpha is below a half: leaves, fences
     Alpha,
     Additive,  ///< glows and pools of light
+    /// Scales what lies beneath by twice the texture's colour (a half changes nothing), as far as
+    /// its alpha says, with no light of its own to work out: wear on a surface that is already lit
+    /// and shadowed.
+    Multiply,
 };
 
 /// How a surface looks. A material is a shared asset: a change shows wherever it is used.

@@ -53,6 +53,14 @@ void stalks(Painter& painter, int count, std::vector<Color> colors, float width,
     }
 }
 
+
+/// What turns `ground` into `color` in a layer that scales what lies beneath by twice its own
+/// colour.
+Color scalingTo(Color color, Color ground) {
+    const auto half = [](float to, float from) { return std::min(to / from / 2, 1.f); };
+    return {half(color.r, ground.r), half(color.g, ground.g), half(color.b, ground.b), color.a};
+}
+
 }  // namespace
 
 TexturePtr grass() {
@@ -166,6 +174,8 @@ TexturePtr ruts(bool snowy) {
     return paintTexture(256, kSize, [snowy](Painter& p) {
         const Color deep = rgb(snowy ? 0x66799a : 0x6b5236),
                     worn = rgb(snowy ? 0xb6c1d2 : 0xb99c6e);
+        // What the ruts are worn into: the gravel or snow of the road under them.
+        const Color ground = snowy ? rgb(0xdde4ee) : worn.shaded(0.9f);
         p.pixels([=](Vec2 uv, Color) {
             const float across =
                 std::abs(uv.x - 0.5f + 0.035f * (tileNoise({0, uv.y}, 3, 2, 20) - 0.5f));
@@ -175,9 +185,9 @@ TexturePtr ruts(bool snowy) {
                                        0.6f - std::abs(across - 0.27f) / 0.07f);
             const float fringe =
                 1 - glm::smoothstep(0.3f, 0.48f, across + 0.2f * (tileNoise(uv, 10, 3, 23) - 0.5f));
-            return mix(worn, deep,
-                       clamp01(clamp01(rut) * (0.2f + streaks) + 0.5f * (streaks - 0.4f)))
-                .withAlpha(fringe * 0.72f);
+            const Color wornIn = mix(
+                worn, deep, clamp01(clamp01(rut) * (0.2f + streaks) + 0.5f * (streaks - 0.4f)));
+            return scalingTo(wornIn, ground).withAlpha(fringe * 0.72f);
         });
         p.grain(0.07f);
     });

@@ -76,7 +76,8 @@ private:
 };
 
 inline bool isBlended(const Material& material) {
-    return material.blend == Blend::Alpha || material.blend == Blend::Additive;
+    return material.blend == Blend::Alpha || material.blend == Blend::Additive ||
+           material.blend == Blend::Multiply;
 }
 
 /// What a pass wants of the scenery.

@@ -244,11 +244,17 @@ void main() {
     vec2 fading = clamp(range * fog.xz + fog.yw, 0.0, 1.0);
     fading.x += (1.0 - fading.x) * min(range * fogColor.w, 1.0);
     fading *= finish[1].x;
+#if MULTIPLY
+    // A half changes nothing. It fades to that in the fog and where the sky shows through.
+    float strength = min(color.a, 1.0) * (1.0 - fading.x) * (1.0 - fading.y);
+    result = vec4(mix(vec3(0.5), min(color.rgb, 1.0), strength), 0.5);
+#else
     color.rgb = mix(min(color.rgb, 1.0), fogColor.rgb * finish[1].y, fading.x);
 #if BLENDED
     result = vec4(color.rgb, finish[1].y) * (min(color.a, 1.0) * (1.0 - fading.y));
 #else
     result = vec4(color.rgb, 1.0 - fading.y);  // the sky is drawn into what the alpha leaves
+#endif
 #endif
 }
 )";

@@ -28,12 +28,13 @@ enum Feature : unsigned {
     kMovingShadow = 1 << 11,
     kSceneryShadow = 1 << 12,
     kLamps = 1 << 13,
+    kMultiply = 1 << 14,
     kOneLayer = 1 << 16,
     kOneLight = 1 << 20,
 };
 constexpr std::array kSwitches{
     "TEXTURED", "CARDS",     "GROUND",    "TINTED",  "CUTOUT",        "BLENDED",        "LIT",
-    "GLOSSY",   "GLOSS_MAP", "NIGHT_MAP", "RIPPLES", "MOVING_SHADOW", "SCENERY_SHADOW", "LAMPS"};
+    "GLOSSY",   "GLOSS_MAP", "NIGHT_MAP", "RIPPLES", "MOVING_SHADOW", "SCENERY_SHADOW", "LAMPS", "MULTIPLY"};
 
 /// Texture units, in the order of kSamplers.
 enum Unit {
@@ -68,6 +69,7 @@ unsigned colorFeatures(const Draw& draw) {
     if (draw.cards) features |= kCards;
     if (material.blend == Blend::Cutout) features |= kCutout;
     else if (isBlended(material) || draw.overlay) features |= kBlended;
+    if (material.blend == Blend::Multiply) features |= kMultiply;
     if (draw.ground && draw.ground->tint) features |= kTinted;
     if (draw.ground && draw.ground->splat)
         features |= kGround | draw.ground->layerCount * kOneLayer;
@@ -78,7 +80,7 @@ unsigned lightFeatures(const Draw& draw, const Lighting& lighting) {
     const Material& material = *draw.material;
     unsigned features =
         material.nightTexture && lighting.uniforms.ambientAbove.w > 0 ? kNightMap : 0u;
-    if (!material.lit) return features;
+    if (!material.lit || material.blend == Blend::Multiply) return features;
     features |= kLit;
     if (material.gloss > 0) features |= kGlossy;
     if (material.gloss > 0 && material.glossTexture) features |= kGlossMap;
@@ -182,6 +184,8 @@ void Surfaces::draw(std::span<const Draw* const> draws, const View& view,
     for (const Draw* draw : draws) {
         const unsigned features = colorFeatures(*draw) | lightFeatures(*draw, lighting);
         setSwitch(GL_BLEND, features & kBlended);
+        if (features & kMultiply) glBlendFunc(GL_DST_COLOR, GL_SRC_COLOR);  // twice the product
+        else glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(!(features & kBlended));
         const auto layer = static_cast<float>(draw->material->decalLayer);
         setSwitch(GL_POLYGON_OFFSET_FILL, layer != 0);
