@@ -1,5 +1,7 @@
 #include "content/art/effects/effects.h"
 
+#include <algorithm>
+
 #include "content/art/effects/sprites.h"
 
 namespace tamrin::effects {
@@ -55,9 +57,13 @@ Object& upwards(Object& parent, const char* name) {
     return child;
 }
 
+/// Each puff is a screenful of blending to a software renderer when it passes the camera, so a
+/// wheel throws few of them, each a little denser than its colour says.
 ParticleSystem& wheelCloud(Object& wheel, Color color, float lifetime, float growth) {
+    constexpr float kPuffsPerSecond = 14, kDensityMakeUp = 1.2f;
+    color.a = std::min(color.a * kDensityMakeUp, 1.f);
     ParticleSystem& cloud = emitter(wheel, {.from = color,
-                                            .rate = 20,
+                                            .rate = kPuffsPerSecond,
                                             .lifetime = lifetime,
                                             .speed = 0.8f,
                                             .size = 0.55f,
