@@ -232,6 +232,11 @@ void main() {
 #if CUTOUT
     if (color.a < 0.45) discard;
 #endif
+#if DEPTH_ONLY
+    // Nothing else is read, and the rasteriser then sets up nothing else for each triangle.
+    result = vec4(0.0);
+    return;
+#endif
     float range = length(vPosition);
 #if LIT
     color = shade(color, range);

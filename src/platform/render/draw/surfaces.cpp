@@ -29,12 +29,13 @@ enum Feature : unsigned {
     kSceneryShadow = 1 << 12,
     kLamps = 1 << 13,
     kMultiply = 1 << 14,
+    kDepthOnly = 1 << 15,
     kOneLayer = 1 << 16,
     kOneLight = 1 << 20,
 };
 constexpr std::array kSwitches{
     "TEXTURED", "CARDS",     "GROUND",    "TINTED",  "CUTOUT",        "BLENDED",        "LIT",
-    "GLOSSY",   "GLOSS_MAP", "NIGHT_MAP", "RIPPLES", "MOVING_SHADOW", "SCENERY_SHADOW", "LAMPS", "MULTIPLY"};
+    "GLOSSY",   "GLOSS_MAP", "NIGHT_MAP", "RIPPLES", "MOVING_SHADOW", "SCENERY_SHADOW", "LAMPS", "MULTIPLY", "DEPTH_ONLY"};
 
 /// Texture units, in the order of kSamplers.
 enum Unit {
@@ -209,7 +210,7 @@ void Surfaces::drawDepth(std::span<const Draw* const> draws, const View& view) {
     glPolygonOffset(1.6f, 4);  // so that a surface does not shade itself
     for (const Draw* draw : draws) {
         const unsigned features = colorFeatures(*draw);
-        submit(*draw, view, features & kCutout ? features : 0);
+        submit(*draw, view, kDepthOnly | (features & kCutout ? features : 0));
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
