@@ -8,6 +8,7 @@
 #include "missions/knock_over.h"
 #include "missions/mission_engine.h"
 #include "platform/physics/physics.h"
+#include "platform/ui/graphics.h"
 #include "playtest/autopilot/roaming.h"
 
 namespace tamrin {
@@ -83,6 +84,43 @@ TEST(Story, BillboardsStandInTheWayOfTheCarButClearOfTheTraffic) {
         }
         EXPECT_EQ(boards, chapter.boards);
     }
+}
+
+// A player who drives to the marker, again and again, keeps to the roads and comes to the goal,
+// however far off across fields and walls it lies; near the goal the marker stands on it.
+TEST(Story, TheMarkerLeadsToAFarGoalByRoad) {
+    constexpr float kHop = 90;   // metres: the marker is about this far ahead along the way
+    constexpr float kNear = 12;  // metres: that the marker stands from the goal at the end
+    Workbench bench;
+    bench.skipFirstLaunch();
+    keys::TRAFFIC.set(0);
+    launchFreeRide(bench, kSummerMap);
+    MissionEngine& engine = *find<MissionEngine>();
+    engine.setEnabled(false);
+    const RoadNetwork& roads = mapPlan(kSummerMap).roads;
+    const NamedPlace& workshop = mapPlan(kSummerMap).place("workshop");
+    show(engine.named("ZADANIE_1"));  // the Filling station, 700 m south of the Workshop
+    bench.place(workshop.stop, 0);
+    bench.frames(2);
+    const Guide& guide = *engine.named("ZADANIE_1")->get<Guide>();
+    const Vec3 goal = guide.next()->object->position();
+    const WaypointMarker& marker = *guide.marker;
+    ASSERT_GT(glm::distance(planOf(goal), planOf(workshop.stop)), 500);
+
+    int hops = 0;
+    for (; glm::distance(planOf(marker.object().position()), planOf(goal)) > kNear; ++hops) {
+        ASSERT_LT(hops, 40) << "the marker leads nowhere";
+        const Vec2 car = planOf(bench.car().position()), next = planOf(marker.object().position());
+        const RoadPoint road = roads.nearest(next);
+        EXPECT_LT(road.distance, standardOf(roads.links[road.link].kind).outerWidth())
+            << "the marker is off the road";
+        EXPECT_NEAR(glm::distance(car, next), kHop, 25);
+        EXPECT_GE(marker.metres, glm::distance(car, planOf(goal)));
+        bench.place(marker.object().position() - kUp * 4.5f, headingOf(next - car));
+        bench.frames(2);
+    }
+    EXPECT_LT(marker.metres, 0) << "the last stretch shows the straight distance";
+    EXPECT_GT(hops, 6);
 }
 
 }  // namespace

@@ -1,8 +1,15 @@
 #include "content/story/guide.h"
 
+#include "content/maps/kit/roads.h"
 #include "platform/ui/graphics.h"
 
 namespace tamrin {
+namespace {
+
+constexpr float kLookAhead = 90;    // metres along the way, where the marker stands
+constexpr int kRerouteFrames = 30;  // so that the way follows a player who takes another turning
+
+}  // namespace
 
 const Guide::Goal* Guide::next() const {
     if (current_ >= goals.size() || !goals[current_].object || !applies()) return nullptr;
@@ -29,6 +36,23 @@ void Guide::moveOn() {
     }
 }
 
+std::pair<Vec3, float> Guide::signpost(const Goal& goal) {
+    const Vec3 there = goal.object->position();
+    const Vec2 from = planOf(car->position());
+    if (!roads || glm::distance(planOf(there), from) < kLookAhead) return {there, -1};
+    if (&goal != wayTo_ || ++sinceRouted_ >= kRerouteFrames) {
+        way_ =
+            roads->lineOf(roads->route(from, planOf(there), planOf(car->forward())), Lane::Right);
+        wayTo_ = &goal;
+        sinceRouted_ = 0;
+    }
+    const Polyline::Nearest onWay = way_.nearest(from);
+    if (way_.size() < 2 || onWay.along + kLookAhead >= way_.length()) return {there, -1};
+    const float beyondWay = glm::distance(planOf(way_.at(way_.length())), planOf(there));
+    return {way_.at(onWay.along + kLookAhead),
+            onWay.distance + way_.length() - onWay.along + beyondWay};
+}
+
 void Guide::onLateFrame() {
     constexpr float kHeight = 4.5f;  // metres: over the car's roof, and under an arch
     moveOn();
@@ -37,7 +61,9 @@ void Guide::onLateFrame() {
     if (!goal) return;
     marker->label = goal->label.current();
     marker->icon = goal->icon;
-    marker->object().setPosition(goal->object->position() + kUp * kHeight);
+    const auto [at, metres] = signpost(*goal);
+    marker->metres = metres;
+    marker->object().setPosition(at + kUp * kHeight);
 }
 
 }  // namespace tamrin

@@ -7,6 +7,7 @@
 namespace tamrin {
 
 class WaypointMarker;
+struct RoadNetwork;
 
 /// On a mission's step: keeps one marker on whichever of its goals comes next.
 class Guide : public Component {
@@ -28,6 +29,9 @@ public:
     Polyline course;          ///< the line through them, where they lie along a road
     float leastKmh = 0;       ///< what the course must be driven at
     std::function<bool()> applies = [] { return true; };
+    /// Where set, a far goal is shown along the quickest way there by road, so that the marker
+    /// leads round the fields, woods and walls that lie on the straight line.
+    const RoadNetwork* roads = nullptr;
 
     /// The goal after the one last reached, and at the end those that were missed. Null if there
     /// is none.
@@ -37,6 +41,12 @@ public:
 
 private:
     void moveOn();
+    /// Where the marker stands for that goal, and the distance that it shows.
+    std::pair<Vec3, float> signpost(const Goal& goal);
+
+    Polyline way_;  ///< by road to the goal that the marker shows
+    const Goal* wayTo_ = nullptr;
+    int sinceRouted_ = 0;  ///< frames
 
     std::size_t current_ = 0;
     std::vector<bool> reached_;

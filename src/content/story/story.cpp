@@ -43,6 +43,7 @@ Template stepOf(const Step& step, MissionEngine& engine, const PlayScene& scene,
         auto& guide = object.add<Guide>();
         guide.hud = scene.hud;
         guide.car = scene.car;
+        guide.roads = &mapPlan(engine.chapter.map).roads;
         guide.marker = object.addChild("marker").add<WaypointMarker>();
         guide.marker->color = kGoalColour;
         guide.marker->setEnabled(false);

@@ -53,6 +53,9 @@ public:
     std::string label;
     std::string icon = "place";
     Color color;
+    /// The distance that it shows, where the way there is longer than the line of sight; below 0 it
+    /// shows the straight distance from the camera.
+    float metres = -1;
 
     void onEnable() override;
     void onDisable() override;

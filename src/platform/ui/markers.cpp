@@ -57,8 +57,9 @@ void addMarker(DrawList& list, const WaypointMarker& marker, const Camera& camer
     addIcon(list, partOf(centre, square(14)), marker.icon, marker.color);
 
     const bool cyrillic = marker.label.find_first_of("\xd0\xd1") != std::string::npos;
-    const std::string distance =
-        distanceText(glm::distance(waypoint, camera.object().position()), cyrillic);
+    const float metres =
+        marker.metres >= 0 ? marker.metres : glm::distance(waypoint, camera.object().position());
+    const std::string distance = distanceText(metres, cyrillic);
     // The words keep to the side that the arrow leaves free.
     addTag(list, centre, way.y > 0.5f ? -43 : 43,
            marker.label.empty() ? distance : marker.label + " · " + distance);
