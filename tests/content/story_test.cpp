@@ -87,7 +87,8 @@ TEST(Story, BillboardsStandInTheWayOfTheCarButClearOfTheTraffic) {
 }
 
 // A player who drives to the marker, again and again, keeps to the roads and comes to the goal,
-// however far off across fields and walls it lies; near the goal the marker stands on it.
+// however far off across fields and walls it lies, and also after a wrong turning; near the goal
+// the marker stands on it.
 TEST(Story, TheMarkerLeadsToAFarGoalByRoad) {
     constexpr float kHop = 90;   // metres: the marker is about this far ahead along the way
     constexpr float kNear = 12;  // metres: that the marker stands from the goal at the end
@@ -99,6 +100,7 @@ TEST(Story, TheMarkerLeadsToAFarGoalByRoad) {
     engine.setEnabled(false);
     const RoadNetwork& roads = mapPlan(kSummerMap).roads;
     const NamedPlace& workshop = mapPlan(kSummerMap).place("workshop");
+    const NamedPlace& wrongTurning = mapPlan(kSummerMap).place("hospital");
     show(engine.named("ZADANIE_1"));  // the Filling station, 700 m south of the Workshop
     bench.place(workshop.stop, 0);
     bench.frames(2);
@@ -116,7 +118,8 @@ TEST(Story, TheMarkerLeadsToAFarGoalByRoad) {
             << "the marker is off the road";
         EXPECT_NEAR(glm::distance(car, next), kHop, 25);
         EXPECT_GE(marker.metres, glm::distance(car, planOf(goal)));
-        bench.place(marker.object().position() - kUp * 4.5f, headingOf(next - car));
+        if (hops == 3) bench.place(wrongTurning.stop, 0);
+        else bench.place(marker.object().position() - kUp * 4.5f, headingOf(next - car));
         bench.frames(2);
     }
     EXPECT_LT(marker.metres, 0) << "the last stretch shows the straight distance";

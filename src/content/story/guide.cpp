@@ -6,8 +6,10 @@
 namespace tamrin {
 namespace {
 
-constexpr float kLookAhead = 90;    // metres along the way, where the marker stands
-constexpr int kRerouteFrames = 30;  // so that the way follows a player who takes another turning
+constexpr float kLookAhead = 90;  // metres along the way, where the marker stands
+/// Metres off the way that make a new one, for a player who has taken another turning. Short of
+/// that the way stays, so that the marker does not swing about while the car turns.
+constexpr float kStray = 25;
 
 }  // namespace
 
@@ -40,13 +42,14 @@ std::pair<Vec3, float> Guide::signpost(const Goal& goal) {
     const Vec3 there = goal.object->position();
     const Vec2 from = planOf(car->position());
     if (!roads || glm::distance(planOf(there), from) < kLookAhead) return {there, -1};
-    if (&goal != wayTo_ || ++sinceRouted_ >= kRerouteFrames) {
+    Polyline::Nearest onWay = way_.nearest(from);
+    if (&goal != wayTo_ || onWay.distance > offWayWhenRouted_ + kStray) {
         way_ =
             roads->lineOf(roads->route(from, planOf(there), planOf(car->forward())), Lane::Right);
         wayTo_ = &goal;
-        sinceRouted_ = 0;
+        onWay = way_.nearest(from);
+        offWayWhenRouted_ = onWay.distance;
     }
-    const Polyline::Nearest onWay = way_.nearest(from);
     if (way_.size() < 2 || onWay.along + kLookAhead >= way_.length()) return {there, -1};
     const float beyondWay = glm::distance(planOf(way_.at(way_.length())), planOf(there));
     return {way_.at(onWay.along + kLookAhead),

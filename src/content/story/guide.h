@@ -46,7 +46,7 @@ private:
 
     Polyline way_;  ///< by road to the goal that the marker shows
     const Goal* wayTo_ = nullptr;
-    int sinceRouted_ = 0;  ///< frames
+    float offWayWhenRouted_ = 0;  ///< metres
 
     std::size_t current_ = 0;
     std::vector<bool> reached_;
