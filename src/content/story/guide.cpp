@@ -7,6 +7,9 @@ namespace tamrin {
 namespace {
 
 constexpr float kLookAhead = 90;  // metres along the way, where the marker stands
+/// Metres from the goal within which the marker shows the goal itself, as the car is in its yard.
+/// Further off the goal can be round the corner of a block, and the marker keeps to the road.
+constexpr float kAtHand = 30;
 /// Metres off the way that make a new one, for a player who has taken another turning. Short of
 /// that the way stays, so that the marker does not swing about while the car turns.
 constexpr float kStray = 25;
@@ -41,7 +44,7 @@ void Guide::moveOn() {
 std::pair<Vec3, float> Guide::signpost(const Goal& goal) {
     const Vec3 there = goal.object->position();
     const Vec2 from = planOf(car->position());
-    if (!roads || glm::distance(planOf(there), from) < kLookAhead) return {there, -1};
+    if (!roads || glm::distance(planOf(there), from) < kAtHand) return {there, -1};
     Polyline::Nearest onWay = way_.nearest(from);
     if (&goal != wayTo_ || onWay.distance > offWayWhenRouted_ + kStray) {
         way_ =
