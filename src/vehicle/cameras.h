@@ -23,7 +23,10 @@ public:
     float minimumFOV = 50, maximumFOV = 70;
     float tiltAngle = 0;
 
-    void onEnable() override { lastCarPosition_.reset(); }
+    void onEnable() override {
+        lastCarPosition_.reset();
+        room_.reset();
+    }
     void onFirstFrame() override;
     void onFrame() override;
     void onLateFrame() override;
@@ -31,6 +34,8 @@ public:
 private:
     /// Empty, or far off, when the camera should jump behind the car and not swing there.
     std::optional<Vec3> lastCarPosition_;
+    /// How far from the car the trees leave the camera, in metres along its sight line.
+    std::optional<float> room_;
 };
 
 /// On a car that wants a chase view of its own.

@@ -105,6 +105,24 @@ void auditFooting(const MapPlan& plan, const Placement& thing, const ReportProbl
     }
 }
 
+/// A tree in the way of a board's face, on either side of it, hides it from the road.
+void auditSightOfBoards(const MapPlan& plan, const ReportProblem& report) {
+    std::vector<std::pair<Vec3, float>> boards;
+    for (const Signpost& post : plan.signposts) boards.emplace_back(post.position, post.heading);
+    for (const Fingerpost& post : plan.fingerposts)
+        boards.emplace_back(post.position, post.heading);
+    for (const auto& [position, heading] : boards)
+        for (const Placement& plant : plan.plants) {
+            if (sceneryModel(plant.kind, plant.variant, plan.layout.snowy).size.y <
+                planning::kLowestTree)
+                continue;
+            const Vec2 local = Plot{planOf(position), {}, heading}.toLocal(planOf(plant.position));
+            if (planning::kBoardSight.distanceTo({local.x, std::abs(local.y)}) < 0)
+                report(fmt::format("design {} at {} hides the board at {}", int(plant.kind),
+                                   where(plant.position), where(position)));
+        }
+}
+
 }  // namespace
 
 void auditMap(const MapPlan& plan, const ReportProblem& report) {
@@ -119,6 +137,7 @@ void auditMap(const MapPlan& plan, const ReportProblem& report) {
     for (const std::vector<Placement>* things : {&plan.things, &plan.roadside})
         for (const Placement& thing : *things)
             if (thing.grounded) auditFooting(plan, thing, report);
+    auditSightOfBoards(plan, report);
 }
 
 }  // namespace tamrin

@@ -1,6 +1,7 @@
 // Gathers a frame of the UI and draws it.
 
 #include "platform/core/service.h"
+#include "platform/device/device.h"
 #include "platform/ui/immediate.h"
 #include "platform/ui/markers.h"
 #include "platform/ui/ui.h"
@@ -38,10 +39,26 @@ void addDropdown(DrawList& list, const Placement& placement, const Dropdown& dro
     list.add(partOf(placement, {{arrowStart, 0}, placement.size - Vec2{8, 0}}), text);
 }
 
+/// The panels that markers keep clear of: all that are shown, but for those that cover much of the
+/// screen.
+std::vector<Area> panelsOf(const std::vector<Node>& nodes) {
+    constexpr float kLargestShare = 0.15f;  // of the screen's area
+    const Vec2 screen = device::screenSize();
+    std::vector<Area> panels;
+    for (const Node& node : nodes) {
+        if (!node.image || node.placement.alpha <= 0 || node.image->color.a <= 0) continue;
+        const Area area = node.placement.bounds();
+        const Vec2 size = area.size();
+        if (size.x * size.y < kLargestShare * screen.x * screen.y) panels.push_back(area);
+    }
+    return panels;
+}
+
 DrawList gather(GlyphAtlas& atlas) {
     DrawList list{atlas};
-    addMarkers(list);
-    for (const Node& node : shownNodes(Looks::Live)) {
+    const std::vector<Node> nodes = shownNodes(Looks::Live);
+    addMarkers(list, panelsOf(nodes));
+    for (const Node& node : nodes) {
         if (node.placement.alpha <= 0) continue;
         if (node.image) list.add(node.placement, *node.image, node.pressed);
         if (node.text) list.add(node.placement, *node.text);

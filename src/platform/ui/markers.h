@@ -14,6 +14,7 @@ struct MarkerSpot {
 /// `seen` is the waypoint as Camera::toScreen gives it.
 MarkerSpot markerSpot(Vec3 seen, Vec2 screenSize);
 const std::vector<WaypointMarker*>& shownMarkers();
-void addMarkers(DrawList& list);
+/// The markers keep clear of the areas taken, in pixels, and of one another.
+void addMarkers(DrawList& list, std::vector<Area> taken);
 
 }  // namespace tamrin::ui

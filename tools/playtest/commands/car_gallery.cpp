@@ -1,9 +1,11 @@
 // Pictures of the camera views and the controls, and of the courses from the driver's seat.
 
 #include "content/levels/courses/course.h"
+#include "content/maps/maps.h"
 #include "data/keys.h"
 #include "platform/scene/scene.h"
 #include "playtest/autopilot/levels.h"
+#include "playtest/autopilot/roaming.h"
 #include "vehicle/camera_manager.h"
 #include "vehicle/car_controller.h"
 
@@ -52,6 +54,32 @@ void showViews(const WorkbenchOptions& options, const TakeShot& shot) {
         bench.frames(200);
         shot(bench, fmt::format("controls_{}", name));
     }
+}
+
+/// Backing hard into a spruce by the road, with the chase view behind: it must stay out of the
+/// boughs.
+void backIntoSpruce(const WorkbenchOptions& options, const TakeShot& shot) {
+    Workbench bench(options);
+    bench.skipFirstLaunch();
+    launchFreeRide(bench, kWinterMap);
+    const MapPlan& plan = mapPlan(kWinterMap);
+    constexpr float kLeastGap = 8, kMostGap = 11;  // metres from the trunk to the road's middle
+    const auto spruce = std::ranges::find_if(plan.plants, [&](const Placement& plant) {
+        const float gap = plan.roads.nearest(planOf(plant.position)).distance;
+        return plant.kind == Scenery::Spruce && gap > kLeastGap && gap < kMostGap;
+    });
+    if (spruce == plan.plants.end()) throw std::runtime_error("no spruce by a road");
+    const Vec3 road = plan.roads.positionOf(plan.roads.nearest(planOf(spruce->position)));
+    const Vec2 away = glm::normalize(planOf(road - spruce->position));
+    bench.place(road + kUp * 0.3f, headingOf(away));
+    bench.frames(60);
+    bench.hold("brake");
+    // As it gathers speed, the view swings round past the tree to look the way that it goes.
+    bench.frames(100);
+    shot(bench, "car_backing_into_spruce");
+    bench.runUntil([] { return playerSpeed() < 1; }, 600);
+    bench.frames(30);
+    shot(bench, "car_backed_into_spruce");
 }
 
 /// A slide with the debug panel up, and the dents of the crash that follows.
@@ -120,6 +148,7 @@ void showCourses(const WorkbenchOptions& options, const TakeShot& shot) {
 
 const GallerySet kViews{"views", showViews};
 const GallerySet kMishaps{"mishaps", showMishaps};
+const GallerySet kBacking{"backing", backIntoSpruce};
 const GallerySet kCourses{"courses", showCourses};
 
 }  // namespace

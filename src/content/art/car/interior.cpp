@@ -174,8 +174,9 @@ Mesh steeringWheelMesh() {
             .beam({0, -0.012f, 0.02f}, {end, 0},
                   end.x == 0 ? Vec2(0.034f, 0.008f) : Vec2(0.008f, 0.034f));
     }
+    // A plain horn pad: in the cabin view the hub lies under the speed panel, where a bright badge
+    // showed through among its lamps.
     usePlain(mesh, kBlackPlastic).bevelBox({0, -0.012f, 0.012f}, {0.12f, 0.085f, 0.05f}, 0.018f);
-    useTrim(mesh, TrimPatch::Badge).disc({0, -0.012f, -0.0145f}, 0.023f, kBackward, 16);
     return mesh.build();
 }
 

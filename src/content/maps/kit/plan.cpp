@@ -230,6 +230,7 @@ MapPlan planMap(MapLayout layout) {
     planning::fenceEdge(plan);
     planning::hideCollectibles(plan);
     planning::plantLand(plan, random);
+    planning::clearBoards(plan);
     settleThings(plan);
     return plan;
 }

@@ -22,6 +22,13 @@ void lineRoads(MapPlan& plan, Random& random);
 void fenceEdge(MapPlan& plan);
 void hideCollectibles(MapPlan& plan);
 void plantLand(MapPlan& plan, Random& random);
+/// Fells the trees that stand in front of a signpost or a fingerpost, on either side of it.
+void clearBoards(MapPlan& plan);
+
+/// In front of a board, in its own metres: across it and out from it.
+inline const Plot kBoardSight{{0, 7.5f}, {4.5f, 12}};
+/// Plants at least this tall hide a board, metres.
+inline constexpr float kLowestTree = 3;
 
 /// Smooth noise in about -1..1, with features about `wavelength` metres across.
 float undulation(Vec2 point, float wavelength, unsigned seed);

@@ -145,4 +145,20 @@ void furnishRoads(MapPlan& plan, Random& random) {
                                tunnel.heading + 180, Vec3(1), 0, false});
 }
 
+void clearBoards(MapPlan& plan) {
+    std::vector<Plot> boards;
+    for (const Signpost& post : plan.signposts)
+        boards.push_back({planOf(post.position), {}, post.heading});
+    for (const Fingerpost& post : plan.fingerposts)
+        boards.push_back({planOf(post.position), {}, post.heading});
+    std::erase_if(plan.plants, [&](const Placement& plant) {
+        if (sceneryModel(plant.kind, plant.variant, plan.layout.snowy).size.y < kLowestTree)
+            return false;
+        return std::ranges::any_of(boards, [&](const Plot& board) {
+            const Vec2 local = board.toLocal(planOf(plant.position));
+            return kBoardSight.distanceTo({local.x, std::abs(local.y)}) < 0;
+        });
+    });
+}
+
 }  // namespace tamrin::planning

@@ -173,6 +173,14 @@ void addLight(inout Spot spot, int i) {
     spot.glint += arriving * (0.5 * highlight(spot, -beam));
 }
 
+// Above the knee, bright light rolls off towards white instead of clipping, so that snow in a
+// headlight keeps its grain. The slope is 1 at the knee.
+vec3 rolledOff(vec3 color) {
+    const float knee = 0.7;
+    vec3 over = max(color - knee, 0.0);
+    return min(color, knee) + over * (1.0 - knee) / (over + (1.0 - knee));
+}
+
 vec4 glossed(vec4 color, Spot spot, float gloss, float sunny) {
     float glancing = 1.0 - abs(dot(spot.normal, spot.mirrored));
     glancing *= glancing;
@@ -216,11 +224,16 @@ vec4 shade(vec4 color, float range) {
     for (int i = 0; i < reaching; ++i) addLight(spot, i);
 #endif
 #if LAMPS || LIGHTS > 0
-    // As the eye adapts at night, lamps show on dark asphalt without burning out a white wall.
-    float adapted = 1.2 / (0.26 + dot(color.rgb, color.rgb) * 0.33);
+    // As the eye adapts at night, lamps show on dark asphalt without burning out a white wall, and
+    // the brightest things, such as snow, are taken down the most.
+    float brightness = dot(color.rgb, color.rgb);
+    float adapted = 1.2 / (0.26 + brightness * 0.33 + max(brightness - 1.5, 0.0) * 0.6);
     light += spot.lamplight * mix(1.0, adapted, ambientAbove.w);
-#endif
     color.rgb *= sqrt(light);
+    color.rgb = mix(color.rgb, rolledOff(color.rgb), ambientAbove.w);
+#else
+    color.rgb *= sqrt(light);
+#endif
 #if GLOSSY
     color = glossed(color, spot, gloss, sunny);
 #endif
