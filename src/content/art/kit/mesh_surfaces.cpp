@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 #include "content/art/kit/geometry.h"
 #include "content/art/kit/mesh_builder.h"
@@ -137,11 +138,11 @@ MeshBuilder& MeshBuilder::loft(Rows rings, Shading shading, Ends ends) {
 
 MeshBuilder& MeshBuilder::lathe(const std::vector<Vec2>& profile, int segments, Shading shading) {
     Rows rows;
-    for (auto point = profile.rbegin(); point != profile.rend(); ++point) {
+    for (const Vec2 point : std::views::reverse(profile)) {
         auto& row = rows.emplace_back();
         for (int i = 0; i <= segments; ++i) {
             const Vec2 direction = onCircle(i, segments);
-            row.emplace_back(-direction.y * point->x, point->y, direction.x * point->x);
+            row.emplace_back(-direction.y * point.x, point.y, direction.x * point.x);
         }
     }
     skin(rows, shading, true);
