@@ -135,7 +135,7 @@ const MapAssets& assetsOf(const MapPlan& plan) {
 void addGround(Object& parent, const MapPlan& plan, const MapAssets& assets) {
     Object& ground =
         parent.addChild("terrain", atHeight(plan.heights.origin, plan.layout.terrainOriginY));
-    Terrain& terrain = ground.add<Terrain>(assets.terrain);
+    auto& terrain = ground.add<Terrain>(assets.terrain);
     ground.add<TerrainCollider>(assets.terrain).material = terrainPhysicMaterial();
 
     Object& trunks = parent.addChild("trunks");
@@ -328,7 +328,7 @@ void buildMap(Object& parent, const MapPlan& plan, const MapOptions& options) {
     addSurfaces(parent, plan, assets);
 
     Object& scenery = parent.addChild("scenery");
-    StaticBatch& batch = scenery.add<StaticBatch>();
+    auto& batch = scenery.add<StaticBatch>();
     scenery.add<MeshCollider>(assets.clutter);
     addThings(scenery, batch, plan, plan.things, false);
     if (options.fixedRoadside) addThings(scenery, batch, plan, plan.roadside, true);
