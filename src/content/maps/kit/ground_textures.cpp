@@ -10,7 +10,8 @@ namespace {
 constexpr int kSize = 512;
 
 /// Short strokes at random, which wrap round the edges. Lengths are pixels.
-void flecks(Painter& painter, int count, std::vector<Color> colors, float length, float width) {
+void flecks(Painter& painter, int count, const std::vector<Color>& colors, float length,
+            float width) {
     Random random(count);
     for (int n = 0; n < count; ++n) {
         const Vec2 at = Vec2{random.unit(), random.unit()} * painter.size();
@@ -39,8 +40,8 @@ void cracks(Painter& painter, int cells, float width, Color color, float coverag
 }
 
 /// Stalks that rise from the bottom edge; `tip` draws whatever each ends in.
-void stalks(Painter& painter, int count, std::vector<Color> colors, float width, float shortest,
-            const std::function<void(Vec2 top, Random&)>& tip = {}) {
+void stalks(Painter& painter, int count, const std::vector<Color>& colors, float width,
+            float shortest, const std::function<void(Vec2 top, Random&)>& tip = {}) {
     Random random(count);
     const Vec2 size = painter.size();
     for (int n = 0; n < count; ++n) {
@@ -145,7 +146,7 @@ TexturePtr snowyAsphalt() {
 TexturePtr paving() {
     return paintTexture(kSize, kSize, [](Painter& p) {
         constexpr int kSlabs = 8;
-        constexpr float kSlab = kSize / kSlabs;
+        constexpr float kSlab = float(kSize) / kSlabs;
         const std::vector<Color> colors{rgb(0xb9b3a8), rgb(0xb1aca3), rgb(0xc1baad), rgb(0xb8ab9f)};
         Random random(3);
         p.fill(rgb(0x858076));
@@ -218,8 +219,9 @@ TexturePtr wheat() {
 TexturePtr sunflowers() {
     return paintTexture(kSize, 256, [](Painter& p) {
         stalks(p, 17, {rgb(0x5b8a32), rgb(0x4c7a2c)}, 4, 0.6f, [&](Vec2 top, Random& random) {
-            for (float y = top.y + 34; y < 240; y += 21)
-                p.ellipse({top.x + random.real(-15, 15), y}, {15, 8},
+            const float lowest = top.y + 34;
+            for (int leaf = 0; lowest + 21 * float(leaf) < 240; ++leaf)
+                p.ellipse({top.x + random.real(-15, 15), lowest + 21 * float(leaf)}, {15, 8},
                           rgb(0x55892f).shaded(random.real(0.75f, 1.15f)));
             p.fill(Path::star(top, 22, 14, 13), rgb(0xfacb1e)).circle(top, 9.5f, rgb(0x54361a));
         });
