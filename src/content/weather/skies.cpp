@@ -1,5 +1,7 @@
 #include "content/weather/skies.h"
 
+#include <map>
+
 #include "content/art/kit/noise.h"
 #include "content/art/kit/painter.h"
 #include "platform/core/parallel.h"

@@ -1,5 +1,6 @@
 // Finds each level's way through its landscape.
 
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 
@@ -89,7 +90,8 @@ std::vector<RouteLeg> possibleStarts(const MapPlan& plan) {
     Random random{plan.layout.seed};
     shuffle(starts, random);
     // The early levels get the straight ones.
-    std::ranges::stable_partition(starts, [&](const RouteLeg& start) {
+    // The iterator form: clang cannot build the ranges one over these legs with this library.
+    std::stable_partition(starts.begin(), starts.end(), [&](const RouteLeg& start) {
         const Vec2 first = directionAt(plan.roads, start, start.from);
         return std::ranges::all_of(std::array{40.0f, 70.0f, 110.0f}, [&](float metres) {
             const float along = start.from + (forwards(start) ? metres : -metres);

@@ -1,5 +1,7 @@
 // The yard that is fitted round a course, and the town round the yard.
 
+#include <span>
+
 #include "content/levels/parking/parking_level.h"
 
 namespace tamrin::parking {
