@@ -23,7 +23,7 @@ void daySky(Painter& p, int seed) {
 void napkin(Painter& p) {
     p.fill(rgb(0xc8503c));
     for (int stripe = 0; float(stripe) < kCanvas.x; stripe += 50) {
-        const float at = float(stripe);
+        const auto at = float(stripe);
         p.rect({at, 0}, {25, 300}, kWhite.withAlpha(0.3f))
             .rect({0, at}, {400, 25}, kWhite.withAlpha(0.3f));
     }
@@ -35,7 +35,7 @@ void napkin(Painter& p) {
 void blueprint(Painter& p) {
     p.fill(rgb(0x1f4f94));
     for (int line = 0; float(line) < kCanvas.x; line += 20) {
-        const float at = float(line);
+        const auto at = float(line);
         p.rect({at, 0}, {0.7f, 300}, kWhite.withAlpha(0.2f))
             .rect({0, at}, {400, 0.7f}, kWhite.withAlpha(0.2f));
     }

@@ -173,7 +173,7 @@ void works(Painter& p, Vec2 foot, Color wall, Color glass) {
         p.rect({99, -170 + 21.5f * float(band)}, {18, 22},
                band == 1 || band == 3 ? kChrome : wall.shaded(0.85f));
     for (int left = -150; left < 100; left += 50) {
-        const float x = float(left);
+        const auto x = float(left);
         p.polygon({{x, 0}, {x, -112}, {x + 50.5f, -86}, {x + 50.5f, 0}}, wall);
         for (int pane = 0; pane < 6; ++pane) {
             const int row = pane / 3, column = pane % 3;

@@ -86,7 +86,7 @@ void backCountry(Painter& p, Windows& windows) {
     cottage(p, {192, 113}, rgb(0x9a6a3e), rgb(0x6e4a36), windows);
     Random random{4};
     for (int left = 232; left < 330; left += 13) {
-        const float x = float(left);
+        const auto x = float(left);
         spruce(p, {x, x * 0.27f + 54}, random.real(30, 42) + x * 0.25f - 58, rgb(0x24603c));
     }
     for (int x = 4; x < 135; x += 9) spruce(p, {float(x), 110}, random.real(11, 22), rgb(0x2f7048));
@@ -122,7 +122,7 @@ void paintSky(Painter& p, WeatherCode weather) {
             puff(p, at, {22, 9}, kWhite.withAlpha(0.92f), at.x);
     if (weather == kRain)
         for (int left = 0; float(left) < kWidth + 30; left += 46) {
-            const float x = float(left);
+            const auto x = float(left);
             puff(p, {x, random.real(20, 48)}, {34, 17}, rgb(0x56626f, 0.75f), x);
         }
 }

@@ -21,7 +21,7 @@ void paintParking(Painter& p) {
     p.rect({0, 0}, {kWidth, 12}, rgb(0x5aa044)).rect({0, 12}, {kWidth, 5}, rgb(0xc4c8cc));
     p.rect({130, 17}, {60, 100}, rgb(0x4cd07d, 0.5f));
     for (int bay = 10; float(bay) < kWidth; bay += 60) {
-        const float x = float(bay);
+        const auto x = float(bay);
         p.line({x, 17}, {x, 117}, kWhite, 2.5f);
     }
     p.text("P", {160, 44}, {.size = 44, .face = Typeface::Black}, kWhite);

@@ -21,7 +21,7 @@ void carvedWindow(Painter& p) {
     p.rect({27, 28}, {74, 84}, rgb(kChalk));
     p.polygon({{16, 30}, {20, 21}, {64, 3}, {108, 21}, {112, 30}}, rgb(kChalk));
     for (int column = 32; column < 100; column += 16) {
-        const float x = float(column);
+        const auto x = float(column);
         p.circle({x, 114}, 8, rgb(kChalk))
             .circle({x, 115}, 2.5f, rgb(0x3f7fb8))
             .circle({x, 24}, 2.5f, rgb(0x3f7fb8));
@@ -112,7 +112,7 @@ void chevron(Painter& p) {
 void pickets(Painter& p) {
     p.rect({0, 40}, {128, 10}, rgb(0xc8c8c8)).rect({0, 96}, {128, 10}, rgb(0xc8c8c8));
     for (int left = 3; left < 128; left += 16) {
-        const float x = float(left);
+        const auto x = float(left);
         p.polygon({{x, 128}, {x, 16}, {x + 5.5f, 3}, {x + 11, 16}, {x + 11, 128}}, rgb(0xffffff));
     }
 }
