@@ -13,8 +13,9 @@ public:
     struct Key {
         Look look;
         int column, row;
-        // NOLINTNEXTLINE(modernize-use-nullptr): there is no pointer here; the check misreads the
-        // comparison that the compiler writes for a defaulted operator.
+        // There is no pointer here: the check misreads the comparison that the compiler writes
+        // for a defaulted operator.
+        // NOLINTNEXTLINE(modernize-use-nullptr)
         auto operator<=>(const Key&) const = default;
     };
     /// Vertices from left to right.
