@@ -182,7 +182,7 @@ void monument(Mason& m) {
     m.picture(Picture::BookCover, {0, 1.9f, 1.4f}, {1.5f, 1.5f});
     m.at({}, 45, [&] { m.turned({0, 3, 0}, {{1.3f, 0}, {0.5f, 5.7f}, {0, 6}}, 4, kTrim); });
     std::vector<Vec2> cog;
-    cog.reserve(4 * kTeeth);
+    cog.reserve(std::size_t{4} * kTeeth);
     for (int corner = 0; corner < 4 * kTeeth; ++corner)
         cog.push_back(Vec2{0, hub.y} + directionOf(90.0f * float(corner) / kTeeth) *
                                            (corner % 4 < 2 ? 1.75f : 1.35f));
