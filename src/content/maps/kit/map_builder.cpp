@@ -249,8 +249,10 @@ Wading wadingAt(const MapPlan& plan, const Ford& ford) {
     const RoadPoint near = plan.roads.nearest(ford.at);
     const Polyline& road = plan.roads.links[near.link].line;
     Wading wading{.link = near.link};
-    for (float along = std::max(0.f, near.along - kReach);
-         along < std::min(road.length(), near.along + kReach); along += kStep) {
+    const float first = std::max(0.f, near.along - kReach),
+                end = std::min(road.length(), near.along + kReach);
+    for (int step = 0; first + kStep * float(step) < end; ++step) {
+        const float along = first + kStep * float(step);
         const Shore& shore = plan.shores.nearest(planOf(road.at(along)));
         if (shore.distance > 0 || shore.frozen) continue;
         if (wading.to < wading.from) wading.from = along;
