@@ -54,7 +54,6 @@ void stalks(Painter& painter, int count, const std::vector<Color>& colors, float
     }
 }
 
-
 /// What turns `ground` into `color` in a layer that scales what lies beneath by twice its own
 /// colour.
 Color scalingTo(Color color, Color ground) {
@@ -186,8 +185,8 @@ TexturePtr ruts(bool snowy) {
                                        0.6f - std::abs(across - 0.27f) / 0.07f);
             const float fringe =
                 1 - glm::smoothstep(0.3f, 0.48f, across + 0.2f * (tileNoise(uv, 10, 3, 23) - 0.5f));
-            const Color wornIn = mix(
-                worn, deep, clamp01(clamp01(rut) * (0.2f + streaks) + 0.5f * (streaks - 0.4f)));
+            const Color wornIn =
+                mix(worn, deep, clamp01(clamp01(rut) * (0.2f + streaks) + 0.5f * (streaks - 0.4f)));
             return scalingTo(wornIn, ground).withAlpha(fringe * 0.72f);
         });
         p.grain(0.07f);
