@@ -92,10 +92,11 @@ void RallyGame::endRun(const Ref<Object>& page) {
 
 void RallyGame::recordTime() {
     const int wholeSeconds = hundredths_ / 100;
-    reportScore(leaderboard_best_rally, wholeSeconds * 1000);
+    reportScore(leaderboard_best_rally, long{wholeSeconds} * 1000);
     const float record = keys::RALLY_REC.get();
     if (record == 0 || wholeSeconds < record) {
-        keys::RALLY_BESTMIN.set(wholeSeconds / 60);
+        const int minutes = wholeSeconds / 60;
+        keys::RALLY_BESTMIN.set(minutes);
         keys::RALLY_BESTSEC.set(wholeSeconds % 60);
         keys::RALLY_BESTMSEC.set(hundredths_ % 100);
         keys::RALLY_REC.set(wholeSeconds);

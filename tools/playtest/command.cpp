@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "platform/ui/inspection.h"
+
 namespace tamrin {
 namespace {
 
@@ -87,6 +89,15 @@ int numberArgument(const Arguments& arguments, std::size_t index, int lo, int hi
     if (error != std::errc{} || end != text.data() + text.size() || value < lo || value > hi)
         throw std::runtime_error(fmt::format("'{}' is not a number from {} to {}", text, lo, hi));
     return value;
+}
+
+void reportLayoutProblems(const ReportProblem& report, const std::string& screen) {
+    for (const std::string& problem : ui::layoutProblems()) {
+        std::string line = screen;
+        line += ": ";
+        line += problem;
+        report(line);
+    }
 }
 
 }  // namespace tamrin

@@ -57,6 +57,9 @@ struct GallerySet : Registered<GallerySet> {
 
 using ReportProblem = std::function<void(const std::string& problem)>;
 
+/// Reports each layout problem of what is on screen, after the name of the screen.
+void reportLayoutProblems(const ReportProblem& report, const std::string& screen);
+
 /// Checks for `audit [CHECK]`. Each runs in a process of its own.
 struct AuditCheck : Registered<AuditCheck> {
     using Run = void (*)(const WorkbenchOptions&, const ReportProblem&);

@@ -13,7 +13,8 @@ constexpr int kLargestSide = 8192;
 
 glm::ivec2 parseSize(const std::string& text) {
     const std::size_t cross = text.find('x');
-    const Arguments sides{text.substr(0, cross), cross == text.npos ? "" : text.substr(cross + 1)};
+    const Arguments sides{text.substr(0, cross),
+                          cross == std::string::npos ? "" : text.substr(cross + 1)};
     return {numberArgument(sides, 0, kSmallestSide, kLargestSide),
             numberArgument(sides, 1, kSmallestSide, kLargestSide)};
 }

@@ -22,6 +22,7 @@ std::optional<physics::RayHit> groundUnder(Vec3 point) {
 const Object* obstacleAt(Vec3 ground, Vec2 size, float heading) {
     for (const Collider* collider :
          physics::overlapBox(ground + kUp * 1.5f, atHeight(size, 1.6f), yaw(heading)))
+        // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): the overlap lists no null colliders
         if (!dynamic_cast<const TerrainCollider*>(collider)) return &collider->object();
     return nullptr;
 }
@@ -57,6 +58,8 @@ void auditRoads(const MapPlan& plan, const ReportProblem& report) {
         const Vec3 middle = link.line.at(link.line.length() / 2);
         if (plan.roads.route(home, planOf(middle)).empty())
             report("the road at " + where(middle) + " is cut off");
+        // A walk along the road that leaps a stretch on from each fault it reports: no count.
+        // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter)
         for (float along = 1; along < link.line.length() - 4; along += kSampleSpacing) {
             // Just off the middle of the lane, where a ray could slip between two triangles.
             const float lane = standardOf(link.kind).laneOffset + 0.1f;
@@ -81,7 +84,8 @@ void auditStart(const MapPlan& plan, const StartPoint& start, const ReportProble
     const float drop = hit ? start.position.y - hit->point.y : 99;
     if (drop > kHighestStart || drop < kLowestStart)
         report(fmt::format("{} is {:.2f} m above the ground", name, drop));
-    for (float ahead = 0; ahead <= kClearAhead; ahead += kSampleSpacing) {
+    for (int sample = 0; kSampleSpacing * float(sample) <= kClearAhead; ++sample) {
+        const float ahead = kSampleSpacing * float(sample);
         const Vec3 point = plan.ground(at + directionOf(start.heading) * ahead);
         if (obstacleAt(point, {2.4f, kSampleSpacing}, start.heading) ||
             std::abs(point.y - start.position.y) > 2 + ahead * kSteepestTrack)

@@ -39,7 +39,7 @@ std::vector<std::string> reachableControls() {
 const std::string* likeliestWayOut(const std::vector<std::string>& names) {
     for (const char* part : kWaysOut)
         for (const std::string& name : names)
-            if (name.find(part) != name.npos) return &name;
+            if (name.find(part) != std::string::npos) return &name;
     return nullptr;
 }
 

@@ -19,9 +19,9 @@ struct AiCar {
 // brakes until its driver sets off. Call them while a scene or a template is being built.
 
 /// An opponent in a Tamrin of that paint or livery.
-AiCar addRivalCar(Object& car, AIDriver::Kind kind, const TexturePtr& skin);
+AiCar addRivalCar(Object& object, AIDriver::Kind kind, const TexturePtr& skin);
 /// A police car, a bandit or any other vehicle.
-AiCar addAiVehicle(Object& car, AIDriver::Kind kind, Vehicle vehicle, Color paint = kWhite);
+AiCar addAiVehicle(Object& object, AIDriver::Kind kind, Vehicle vehicle, Color paint = kWhite);
 
 /// A route through the points, as a child of `parent`. Drivers start again after the last one.
 VHCAIWaypointsContainer& addRoute(Object& parent, std::span<const Vec3> points);

@@ -47,8 +47,8 @@ void addSteering(Object& hud, VHCMobileButtons& buttons) {
         driving(pad(hud, leftHand(size, {0, 0}), "left", "chevron_left", Key::Left));
     buttons.rightButton =
         driving(pad(hud, leftHand(size, {150, 0}), "right", "chevron_right", Key::Right));
-    Control& wheel = pictured<Control>(hud, leftHand(Vec2{244}, {16, -6}), "wheel",
-                                       hud_pictures::steeringWheel(), Key::None);
+    auto& wheel = pictured<Control>(hud, leftHand(Vec2{244}, {16, -6}), "wheel",
+                                    hud_pictures::steeringWheel(), Key::None);
     wheel.showsPress = false;
     buttons.steeringWheel = wheel.object().add<TouchSteeringWheel>();
     hide(wheel.object());
@@ -80,7 +80,7 @@ VHCUIController& addNitro(Object& hud, const HudLinks& links) {
 }
 
 Button& addShifter(Object& hud, Slot slot, Action shift, Key key) {
-    Button& button =
+    auto& button =
         pictured<Button>(hud, slot, shift.name, hud_pictures::shiftButton(key == Key::GearUp), key);
     button.onClick = std::move(shift.run);
     button.object().add<SHIFT_BUTTONS>();

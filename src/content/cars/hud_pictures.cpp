@@ -1,5 +1,7 @@
 #include "content/cars/hud_pictures.h"
 
+#include <utility>
+
 #include "content/art/kit/painter.h"
 #include "content/screens/kit/kit.h"
 #include "vehicle/dashboard.h"
@@ -11,7 +13,7 @@ constexpr Color kFace = rgb(0x0d121c, 0.62f), kEdge = kWhite.withAlpha(0.3f);
 
 /// A square picture whose drawing area runs from -100 to 100 each way.
 TexturePtr centred(int pixels, std::function<void(Painter&)> draw) {
-    const auto paint = [pixels, draw](Painter& painter) {
+    const auto paint = [pixels, draw = std::move(draw)](Painter& painter) {
         painter.scale(static_cast<float>(pixels) / 200).translate({100, 100});
         draw(painter);
     };

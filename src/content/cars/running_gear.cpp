@@ -95,7 +95,7 @@ WheelCollider& addWheel(Object& car, Vec3 hub, float radius, bool front) {
 void addBody(Object& object, const VehicleSize& size, VHCCarControllerV2& car) {
     static const PhysicMaterialPtr paintwork = surface("Paintwork", 0.25f);
     object.add<BoxCollider>(size.size, size.centre).material = paintwork;
-    RigidBody& body = object.ensure<RigidBody>();
+    auto& body = object.ensure<RigidBody>();
     body.mass = kMass;
     body.inertia = kInertia;
     body.centreOfMass = {0, kCentreOfMassHeight,

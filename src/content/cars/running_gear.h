@@ -27,7 +27,7 @@ VehicleSize tamrinSize();
 
 /// Gives the object a body, one box collider, four wheels that move those models, and a controller
 /// that is set up but has no sounds, lamps or driver.
-VHCCarControllerV2& addRunningGear(Object& car, CarSetup setup, const VehicleSize& size,
+VHCCarControllerV2& addRunningGear(Object& object, CarSetup setup, const VehicleSize& size,
                                    const std::array<Object*, 4>& wheelModels);
 
 /// The mesh that all cars' skid marks are laid in. A scene needs one.

@@ -22,9 +22,11 @@ void daySky(Painter& p, int seed) {
 
 void napkin(Painter& p) {
     p.fill(rgb(0xc8503c));
-    for (float at = 0; at < kCanvas.x; at += 50)
+    for (int stripe = 0; float(stripe) < kCanvas.x; stripe += 50) {
+        const auto at = float(stripe);
         p.rect({at, 0}, {25, 300}, kWhite.withAlpha(0.3f))
             .rect({0, at}, {400, 25}, kWhite.withAlpha(0.3f));
+    }
     p.polygon({{42, 52}, {346, 26}, {366, 262}, {58, 284}}, kPaper)
         .stroke(Path::circle({296, 84}, 30), rgb(0x9c6a34, 0.35f), 4);
     carOutline(p.translate({200, 205}).rotate(-5).scale(1.25f), rgb(0x2a4a9c));
@@ -32,9 +34,11 @@ void napkin(Painter& p) {
 
 void blueprint(Painter& p) {
     p.fill(rgb(0x1f4f94));
-    for (float at = 0; at < kCanvas.x; at += 20)
+    for (int line = 0; float(line) < kCanvas.x; line += 20) {
+        const auto at = float(line);
         p.rect({at, 0}, {0.7f, 300}, kWhite.withAlpha(0.2f))
             .rect({0, at}, {400, 0.7f}, kWhite.withAlpha(0.2f));
+    }
     p.rect({30, 252}, {340, 26}, rgb(0xf0cc78), 2);
     for (int mark = 0; mark < 41; ++mark)
         p.rect({40 + 8 * mark, 252}, {1, mark % 5 ? 7 : 13}, rgb(0x4a3424));
@@ -231,7 +235,7 @@ void rallyDress(Painter& p) {
 
 void sheepskin(Painter& p) {
     p.rect({38, -53}, {62, 26}, rgb(0xb8864c), 7);
-    for (float x = 41; x < 100; x += 7) p.circle({x, -28}, 4.5f, kPaper);
+    for (int x = 41; x < 100; x += 7) p.circle({float(x), -28}, 4.5f, kPaper);
 }
 
 void flames(Painter& p) {
@@ -241,6 +245,8 @@ void flames(Painter& p) {
     p.polygon({{-102, -21}, {-140, -18}, {-102, -15}}, rgb(0xfff0a0));
 }
 
+// The fields follow the table's reading order; a few bytes of padding do not matter here.
+// NOLINTNEXTLINE(clang-analyzer-optin.performance.Padding)
 struct Picture {
     void (*setting)(Painter&);
     unsigned paint = 0;  ///< of the car; 0 if the setting has its own

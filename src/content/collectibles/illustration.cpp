@@ -60,7 +60,7 @@ void stars(Painter& p) {
 void hills(Painter& p, float y, float swell, const Brush& brush, int seed) {
     std::vector<Vec2> crest;
     for (int i = 0; i <= 5; ++i)
-        crest.push_back({80 * i, y + swell * (2 * hashNoise(i, seed) - 1)});
+        crest.emplace_back(80 * i, y + swell * (2 * hashNoise(i, seed) - 1));
     p.fill(Path::curve(crest).lineTo(kCanvas).lineTo({0, kCanvas.y}).close(), brush);
 }
 
@@ -129,7 +129,7 @@ void cottage(Painter& p, Vec2 foot, float width, Color wall, Color roof) {
     const auto scope = p.scope();
     p.translate(foot).scale(width / 100).rect({20, -104}, {11, 30}, rgb(0x9c4c36));
     p.polygon({{-50, 0}, {-50, -52}, {0, -96}, {50, -52}, {50, 0}}, wall);
-    for (float y = -48; y < 0; y += 8) p.rect({-50, y}, {100, 1.3f}, kBlack.withAlpha(0.2f));
+    for (int y = -48; y < 0; y += 8) p.rect({-50, float(y)}, {100, 1.3f}, kBlack.withAlpha(0.2f));
     p.stroke(Path::polyline({{-58, -47}, {0, -98}, {58, -47}}), roof, 11);
     for (const Vec2 window : {Vec2{-37, -42}, Vec2{-9, -42}, Vec2{19, -42}, Vec2{-9, -78}})
         p.rect(window - 2.5f, {23, 27}, kSnow)
@@ -172,10 +172,13 @@ void works(Painter& p, Vec2 foot, Color wall, Color glass) {
     for (int band = 0; band < 8; ++band)
         p.rect({99, -170 + 21.5f * float(band)}, {18, 22},
                band == 1 || band == 3 ? kChrome : wall.shaded(0.85f));
-    for (float x = -150; x < 100; x += 50) {
+    for (int left = -150; left < 100; left += 50) {
+        const auto x = float(left);
         p.polygon({{x, 0}, {x, -112}, {x + 50.5f, -86}, {x + 50.5f, 0}}, wall);
-        for (int pane = 0; pane < 6; ++pane)
-            p.rect({x + 9 + 11 * float(pane % 3), -76 + 15 * float(pane / 3)}, {9, 13}, glass);
+        for (int pane = 0; pane < 6; ++pane) {
+            const int row = pane / 3, column = pane % 3;
+            p.rect({x + 9 + 11 * float(column), -76 + 15 * float(row)}, {9, 13}, glass);
+        }
     }
 }
 

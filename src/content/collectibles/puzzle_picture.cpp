@@ -13,7 +13,9 @@ constexpr Vec2 kPixels{1200, 1200 / kPuzzleAspect};
 constexpr Vec2 kCell = kPixels / Vec2{kPuzzleColumns, kPuzzleRows};
 
 void northernLights(Painter& p, float y, Color colour, int seed) {
-    for (float x = 0; x < kCanvas.x; x += 0.7f) {
+    constexpr float kStrand = 0.7f;  // px between the strands of light
+    for (int strand = 0; kStrand * float(strand) < kCanvas.x; ++strand) {
+        const float x = kStrand * float(strand);
         const float hem = y + 20 * std::sin(x / 48 + float(seed)) - x * 0.06f,
                     height = 28 + 50 * fbm({x / 9, 0}, 3, seed);
         const Color bright = colour.withAlpha(0.6f * valueNoise({x / 70, 3}, seed) + 0.12f);

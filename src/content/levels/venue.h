@@ -24,7 +24,7 @@ std::vector<Vec2> arcPoints(Vec2 centre, float radius, float from, float to, flo
 /// Builds under `root`, which must stand at the origin. Places are on the ground plan.
 class Venue {
 public:
-    Venue(Object& root, std::uint64_t seed);
+    Venue(Object& parent, std::uint64_t seed);
     Venue(const Venue&) = delete;
     /// Hands the paintwork over to the batch.
     ~Venue();
@@ -33,7 +33,7 @@ public:
     /// wooded hills out to the haze.
     void ground(Area asphalt, float pavementWidth);
     /// A raised, kerbed bed of grass with that outline.
-    void island(const std::vector<Vec2>& outline);
+    void island(const std::vector<Vec2>& edge);
 
     // Paint on the ground. `above` is for a deck.
     void line(const std::vector<Vec2>& points, float width, Color color = kRoadWhite);

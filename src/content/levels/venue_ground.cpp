@@ -130,6 +130,7 @@ void Venue::hills(Area round) {
 
 void Venue::island(const std::vector<Vec2>& edge) {
     std::vector<Vec3> top;
+    top.reserve(edge.size());
     for (const Vec2 point : edge) top.push_back(onVenue(point, kKerbHeight));
     MeshBuilder grass, kerb;
     grass.worldUv(kTurfTile).polygon(top);
@@ -179,6 +180,9 @@ void Venue::wear(Area area) {
     const auto somewhere = [&] {
         return Vec2{random.real(inner.min.x, inner.max.x), random.real(inner.min.y, inner.max.y)};
     };
+    // The area is counted down as it is cracked, and the cracks draw on the venue's one random
+    // stream: a count rounded another way would move whatever the venue lays after them.
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter)
     for (float left = area.size().x * area.size().y; left > 0; left -= kSquareMetresEach) {
         std::vector<Vec2> crack{somewhere()};
         const float heading = random.real(0, 360);

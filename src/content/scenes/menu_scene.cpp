@@ -70,7 +70,7 @@ Object& addCamera(MENU_MANAGER& menu) {
     menu.PC2->setEnabled(false);
     menu.bloom->setEnabled(false);
 
-    AudioSource& music = camera.add<AudioSource>();
+    auto& music = camera.add<AudioSource>();
     music.clip = clip(Sound::menuTheme);
     music.loop = music.playsWhenEnabled = true;
     music.setVolume(0);
@@ -119,7 +119,7 @@ void giveAssets(MENU_MANAGER& menu) {
 
 void buildMenuScene() {
     Object& controller = Object::create("MENU_MANAGER");
-    MENU_MANAGER& menu = controller.add<MENU_MANAGER>();
+    auto& menu = controller.add<MENU_MANAGER>();
     menu.fader = controller.add<ScreenFader>();
     controller.add<GameADS>();
     giveAssets(menu);

@@ -9,6 +9,8 @@
 
 namespace tamrin {
 
+// The fields follow the table's reading order; a few bytes of padding do not matter here.
+// NOLINTNEXTLINE(clang-analyzer-optin.performance.Padding)
 struct Effect {
     Sound sound;
     const char* name;

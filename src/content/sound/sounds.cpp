@@ -1,5 +1,7 @@
 #include "content/sound/sounds.h"
 
+#include <map>
+
 #include "content/sound/effects.h"
 #include "content/sound/music/songs.h"
 #include "content/sound/stations.h"

@@ -19,7 +19,7 @@ std::string titleOf(std::string_view fileName) {
     constexpr std::string_view kJoiners[] = {"and", "of", "the", "in", "on"};
     std::string title;
     const std::size_t genre = fileName.find('_');
-    fileName.remove_prefix(genre == fileName.npos ? 0 : genre + 1);
+    fileName.remove_prefix(genre == std::string_view::npos ? 0 : genre + 1);
     for (std::size_t start = 0; start <= fileName.size();) {
         const std::size_t end = std::min(fileName.find('_', start), fileName.size());
         std::string word{fileName.substr(start, end - start)};

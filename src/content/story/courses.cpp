@@ -1,5 +1,7 @@
 // Goals along a road.
 
+#include <utility>
+
 #include "content/art/scenery/beacons.h"
 #include "content/sound/sounds.h"
 #include "content/story/stage.h"
@@ -124,7 +126,7 @@ void swerve(Polyline& course, float along, Vec2 target) {
 }  // namespace
 
 Piece course(std::vector<Vec2> points) {
-    return [=](Stage& stage) {
+    return [points = std::move(points)](Stage& stage) {
         const RoadNetwork& roads = stage.plan.roads;
         stage.guide.course = roads.lineOf(roads.routeThrough(points), Lane::Right);
     };
@@ -148,7 +150,7 @@ Piece runUp(float kmh) {
 }
 
 Piece endToEnd(float kmh, Words label) {
-    return [=](Stage& stage) {
+    return [kmh, label = std::move(label)](Stage& stage) {
         stage.guide.leastKmh = kmh;
         for (const float along : {stage.guide.course.length(), 0.f})
             addWaypost(stage, along, label, 120);
@@ -156,7 +158,7 @@ Piece endToEnd(float kmh, Words label) {
 }
 
 Piece arches(Banner banner, Words label, std::string icon) {
-    return [=](Stage& stage) {
+    return [banner, label = std::move(label), icon = std::move(icon)](Stage& stage) {
         for (const Station& station : stations(stage, kGoalsToFill, Jumps::Sought)) {
             const float width = 2 * station.road.outerWidth() + 2;
             Object& arch = stage.step.addChild("arch", station.middle, station.facing());
@@ -170,8 +172,8 @@ Piece arches(Banner banner, Words label, std::string icon) {
 }
 
 Piece pickups(Counter counter, Item item, Words label, std::string icon) {
-    constexpr float kReach = 2.6f;
-    return [=](Stage& stage) {
+    return [counter, item, label = std::move(label), icon = std::move(icon)](Stage& stage) {
+        constexpr float kReach = 2.6f;
         for (const Station& station : stations(stage, kGoalsToFill)) {
             Object& pickup = stage.step.addChild("pickup", stage.guide.course.at(station.along));
             addHoveringModel(pickup, itemModel(item), kGoalColour);

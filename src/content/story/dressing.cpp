@@ -1,5 +1,7 @@
 // Who and what stands at a goal.
 
+#include <utility>
+
 #include "content/art/effects/effects.h"
 #include "content/maps/winter/winter_map.h"
 #include "content/sound/sounds.h"
@@ -26,7 +28,10 @@ Object& addExtra(Stage& stage, Object& parent, Extra extra, Gesture gesture) {
 std::optional<Plot> findRoom(Stage& stage, Vec2 size) {
     constexpr float kFarthest = 26;  // metres
     constexpr float kLevel = 0.98f;
-    for (float radius = 6.4f + size.x / 2; radius < kFarthest; radius += 1.5f)
+    constexpr float kRingStep = 1.5f;  // metres
+    const float nearest = 6.4f + size.x / 2;
+    for (int ring = 0; nearest + kRingStep * float(ring) < kFarthest; ++ring) {
+        const float radius = nearest + kRingStep * float(ring);
         for (const float bearing :
              {110.f, 250.f, 135.f, 225.f, 90.f, 270.f, 160.f, 200.f, 70.f, 290.f}) {
             const Plot plot{stage.spot.toWorld(directionOf(bearing) * radius), size,
@@ -40,6 +45,7 @@ std::optional<Plot> findRoom(Stage& stage, Vec2 size) {
                 continue;
             return stage.taken.emplace_back(plot);
         }
+    }
     return {};
 }
 
@@ -61,7 +67,7 @@ Piece alights(Extra extra) {
 }
 
 Piece people(std::vector<Extra> extras, Gesture gesture) {
-    return [=](Stage& stage) {
+    return [extras = std::move(extras), gesture](Stage& stage) {
         for (const Extra& extra : extras) addExtra(stage, stage.backdrop, extra, gesture);
     };
 }

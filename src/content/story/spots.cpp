@@ -1,5 +1,7 @@
 // Goals at one spot.
 
+#include <utility>
+
 #include "content/art/scenery/beacons.h"
 #include "content/maps/winter/attractions.h"
 #include "content/sound/sounds.h"
@@ -60,7 +62,7 @@ Piece dress(const char* place) {
 }
 
 Piece stopAt(Spot spot, std::string icon) {
-    return [=](Stage& stage) {
+    return [spot = std::move(spot), icon = std::move(icon)](Stage& stage) {
         const Words name = goTo(stage, spot);
         Object& zone = addZone(stage);
         if (stage.map == kSummerMap) zone.add<finish_check1>();
@@ -70,7 +72,7 @@ Piece stopAt(Spot spot, std::string icon) {
 }
 
 Piece passThrough(Spot spot, std::string icon) {
-    return [=](Stage& stage) {
+    return [spot = std::move(spot), icon = std::move(icon)](Stage& stage) {
         const Words name = goTo(stage, spot);
         Object& zone = addZone(stage);
         zone.add<finish_check6>();
@@ -79,7 +81,7 @@ Piece passThrough(Spot spot, std::string icon) {
 }
 
 Piece callAt(Spot spot, Call call, Item item, std::string icon) {
-    return [=](Stage& stage) {
+    return [spot = std::move(spot), call, item, icon = std::move(icon)](Stage& stage) {
         const Words name = goTo(stage, spot);
         Object& zone = addZone(stage);
         addRing(zone);

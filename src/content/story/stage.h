@@ -126,6 +126,6 @@ Piece blaze(int building);
 /// A man on foot at the spot.
 Piece guard();
 /// A car that waits beside the way from one point towards another, and follows once it is passed.
-Piece ambush(Vec2 at, Vec2 towards);
+Piece ambush(Vec2 waitingNear, Vec2 towards);
 
 }  // namespace tamrin::story

@@ -1,5 +1,7 @@
 // Where the winter chapter plays.
 
+#include <utility>
+
 #include "content/story/stage.h"
 
 namespace tamrin::story {
@@ -17,7 +19,7 @@ Piece clue(Vec2 near) {
     return callAt({near, {"Tracks", "Следы"}}, Call::FindOfFour, Item::Magnifier, "search");
 }
 
-Piece book(Spot spot) { return callAt(spot, Call::FindOfThree, Item::Folder, "folder"); }
+Piece book(Spot spot) { return callAt(std::move(spot), Call::FindOfThree, Item::Folder, "folder"); }
 
 std::vector<Step> steps() {
     return {

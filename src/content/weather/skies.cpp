@@ -1,5 +1,7 @@
 #include "content/weather/skies.h"
 
+#include <map>
+
 #include "content/art/kit/noise.h"
 #include "content/art/kit/painter.h"
 #include "platform/core/parallel.h"
@@ -66,7 +68,7 @@ Color hillsAt(const Panorama& look, float round, float elevation) {
 Bitmap paintPanorama(const Panorama& look) {
     constexpr float kHighestHill = 9;  // degrees
     Bitmap picture{kPanoramaWidth, kPanoramaHeight,
-                   std::vector<Rgba8>(kPanoramaWidth * kPanoramaHeight)};
+                   std::vector<Rgba8>(std::size_t{kPanoramaWidth} * kPanoramaHeight)};
     parallelFor(kPanoramaHeight, [&](int y) {
         const float elevation = 90 * (1 - (y + 0.5f) / kPanoramaHeight);
         const float outward = std::cos(radians(elevation)), upward = std::sin(radians(elevation));

@@ -91,8 +91,10 @@ std::vector<Vec3> wayTo(const MapPlan& plan, Vec2 from, Vec2 facing, Vec2 goal, 
     }
     // The goal is on the road: ease across to it.
     const Vec3 shift = atHeight(goal - planOf(lane.at(lane.length())), 0);
-    for (float along = leaving + kSpacing; along < lane.length() + 0.1f; along += kSpacing)
+    for (int step = 1; leaving + kSpacing * float(step) < lane.length() + 0.1f; ++step) {
+        const float along = leaving + kSpacing * float(step);
         points.push_back(lane.at(along) + shift * glm::smoothstep(leaving, lane.length(), along));
+    }
     return points;
 }
 

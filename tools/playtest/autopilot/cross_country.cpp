@@ -106,6 +106,7 @@ std::vector<Vec3> crossCountry(const MapPlan& plan, Vec2 from, Vec2 to) {
     points.push_back(to);
     smooth(points);
     std::vector<Vec3> way;
+    way.reserve(points.size());
     for (const Vec2 point : points) way.push_back(atHeight(point, drivingHeight(plan, point)));
     return way;
 }

@@ -1,5 +1,7 @@
 #include "playtest/autopilot/lookout.h"
 
+#include <algorithm>
+
 #include "data/tags.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/scene.h"
@@ -35,14 +37,14 @@ bool hasRoomAt(const MapPlan& plan, const Object& car, Vec2 point, float heading
     const Vec2 rise =
         Vec2{plan.groundHeight(point + Vec2(1, 0)), plan.groundHeight(point + Vec2(0, 1))} - height;
     if (height == plan.groundHeight(point) && glm::length(rise) > kSteepest) return false;
-    for (const Collider* collider :
-         physics::overlapBox(atHeight(point, height + 0.95f), {2.1f, 0.9f, 4.3f}, yaw(heading))) {
-        if (dynamic_cast<const TerrainCollider*>(collider) || collider->object().isUnder(car) ||
-            collider->object().name == "road")
-            continue;
-        if (!collider->body() || collider->body()->kinematic) return false;
-    }
-    return true;
+    return std::ranges::all_of(
+        physics::overlapBox(atHeight(point, height + 0.95f), {2.1f, 0.9f, 4.3f}, yaw(heading)),
+        [&](const Collider* collider) {
+            if (dynamic_cast<const TerrainCollider*>(collider) || collider->object().isUnder(car) ||
+                collider->object().name == "road")
+                return true;
+            return collider->body() && !collider->body()->kinematic;
+        });
 }
 
 bool trafficIsComing(Vec2 point, float withinSeconds) {
@@ -117,8 +119,9 @@ float Lookout::freeOfOthers(const Swerve& swerve, float along, float speed) cons
 float Lookout::freeOfFixedThings(const Swerve& swerve, float along, float sight) {
     constexpr float kAtGoal = 5;
     if (!avoidsFixedThings_) return kFree;
-    for (float at = along + kProbeSpacing;
-         at < std::min(along + sight, course_.line.length() - kAtGoal); at += kProbeSpacing) {
+    const float end = std::min(along + sight, course_.line.length() - kAtGoal);
+    for (int probe = 1; along + kProbeSpacing * float(probe) < end; ++probe) {
+        const float at = along + kProbeSpacing * float(probe);
         const float offset = swerve.offsetAt(at, course_);
         const bool onLine = std::abs(offset) < 0.3f;
         if (onLine && at <= lineClearTo_) continue;

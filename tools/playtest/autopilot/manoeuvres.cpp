@@ -30,8 +30,9 @@ float Roamer::State::sweep(float side, bool backwards, float mostDegrees) {
     const Vec2 pivot =
         position() - facing() * kAxleToMiddle + rightOf(facing()) * pivotSide * kTurningRadius;
     Leg leg{.topKmh = 11, .reverse = backwards, .byRearAxle = true};
-    float turned = 0;
-    for (; turned <= mostDegrees; turned += kStep) {
+    int steps = 0;
+    for (; kStep * float(steps) <= mostDegrees; ++steps) {
+        const float turned = kStep * float(steps);
         const Vec2 nose = directionOf(heading + side * turned),
                    axle = pivot - rightOf(nose) * pivotSide * kTurningRadius;
         const Vec2 probe = axle + nose * (kAxleToMiddle + (backwards ? -0.6f : 0.6f));
@@ -41,7 +42,7 @@ float Roamer::State::sweep(float side, bool backwards, float mostDegrees) {
     }
     if (leg.line.size() < 3) return 0;
     creep(std::move(leg));
-    return turned;
+    return kStep * float(steps);
 }
 
 /// A U-turn, or as many shunts as the room calls for.

@@ -57,9 +57,11 @@ std::vector<Vec3> arcAhead(const Object& car, const DriftCircle& circle, float d
     constexpr float kStep = 15;  // degrees
     const float from = headingOf(planOf(car.position()) - circle.centre);
     std::vector<Vec3> points{car.position()};
-    for (float turned = kStep; turned <= degrees; turned += kStep)
+    for (int step = 1; kStep * float(step) <= degrees; ++step) {
+        const float turned = kStep * float(step);
         points.push_back(
             atHeight(circle.centre + directionOf(from + circle.turn * turned) * circle.radius, 0));
+    }
     return points;
 }
 

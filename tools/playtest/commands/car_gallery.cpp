@@ -121,6 +121,8 @@ void showCourse(const WorkbenchOptions& options, const TakeShot& shot, Mode mode
                                                       {course.gates[2] - 45, "gate"},
                                                       {course.junctions[1] - 28, "junction"},
                                                       {course.finish - 40, "finish"}};
+    // A walk along the course that leaps on past each hazard it finds: no count of steps.
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter)
     for (float at = RaceCourse::kStart; at < course.finish; at += 4)
         if (course.isHazard(at)) {
             sights.emplace_back(at + 22, course.centre.at(at).y < 12 ? "ford" : "jump");

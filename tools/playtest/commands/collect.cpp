@@ -34,7 +34,7 @@ bool collectOn(const WorkbenchOptions& options, int map) {
     return winterLiveriesFollowTheCount();
 }
 
-bool collect(const WorkbenchOptions& options, const Arguments&) {
+bool collect(const WorkbenchOptions& options, const Arguments& /*arguments*/) {
     int books = 0, pieces = 0;
     const bool driven = runSpread(
         kWinterMap + 1,

@@ -18,7 +18,10 @@ constexpr float kSlowestRival = 1.3f;
 
 /// Nothing solid may stand on the middle five metres of the road.
 void checkWayIsClear(const RaceCourse& course, const ReportProblem& report) {
-    for (float at = RaceCourse::kStart; at < course.finish + RaceCourse::kRunOut / 2; at += 3) {
+    constexpr float kStep = 3;  // metres between the places tried
+    const float end = course.finish + RaceCourse::kRunOut / 2;
+    for (int step = 0; RaceCourse::kStart + kStep * float(step) < end; ++step) {
+        const float at = RaceCourse::kStart + kStep * float(step);
         if (course.isHazard(at)) continue;  // a jump is meant to be in the way
         const Vec3 centre = course.centre.at(at) + kUp * 1.2f;
         for (const Collider* found :

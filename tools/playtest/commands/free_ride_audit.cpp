@@ -6,7 +6,7 @@ namespace tamrin {
 namespace {
 
 template <MapCode map>
-void audit(const WorkbenchOptions&, const ReportProblem& report) {
+void audit(const WorkbenchOptions& /*options*/, const ReportProblem& report) {
     auditMap(mapPlan(map), report);
 }
 

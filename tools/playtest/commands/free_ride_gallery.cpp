@@ -17,7 +17,7 @@ void fromAbove(WorkbenchOptions options, const TakeShot& shoot, int map) {
     options.scenes = {[&plan] {
         const Vec2 size = plan.layout.high - plan.layout.low;
         const float height = size.y * 0.95f;
-        Camera& camera = Object::create("camera").add<Camera>();
+        auto& camera = Object::create("camera").add<Camera>();
         camera.object().setPose(atHeight(plan.layout.low + size / 2.f, height), euler(90, 0, 0));
         camera.nearClip = height - 150;
         camera.farClip = height * 2;

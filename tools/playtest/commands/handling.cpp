@@ -77,7 +77,7 @@ float measureDrift(const WorkbenchOptions& options) {
     return static_cast<float>(longest) * Engine::kFrameAt60;
 }
 
-bool runHandling(const WorkbenchOptions& options, const Arguments&) {
+bool runHandling(const WorkbenchOptions& options, const Arguments& /*arguments*/) {
     Figures figures;
     measureStraightLine(options, figures);
     figures.push_back({"rest_drift_mm", measureCreep(options), 0, 5});

@@ -93,7 +93,8 @@ void checkDriftLine(Workbench& bench, const ReportProblem& report, const std::st
             return bend.centre + directionOf(bend.from + bend.turn * done) * bend.radius;
         };
         bool shut = false;
-        for (float done = 0; done < 360; done += kStep) {
+        for (int step = 0; kStep * float(step) < 360; ++step) {
+            const float done = kStep * float(step);
             const Vec2 at = placeAt(done);
             const float heading = bend.from + bend.turn * (done + 90);
             if (done <= bend.sweep)
@@ -105,9 +106,13 @@ void checkDriftLine(Workbench& bench, const ReportProblem& report, const std::st
         const drift_arena::Bend& next = bends[(i + 1) % bends.size()];
         const Vec2 from = placeAt(bend.sweep);
         const Vec2 to = next.centre + directionOf(next.from) * next.radius;
-        for (float share = 0; share <= 1; share += 0.05f)
+        // Its end is the next bend's first place, which that bend checks.
+        constexpr int kPlaces = 20;
+        for (int place = 0; place < kPlaces; ++place) {
+            const float share = float(place) / kPlaces;
             checkFree(bench, report, fmt::format("{}, straight after bend {}", name, i + 1),
                       onVenue(from + (to - from) * share), room, yaw(headingOf(to - from)));
+        }
     }
 }
 
@@ -118,9 +123,9 @@ void auditDrift(const WorkbenchOptions& options, const ReportProblem& report) {
         jumpToLevel(bench, Mode::Drift, level);
         if (level == 1) checkStartsAtRest(bench, report, "the arena");
         checkDriftLine(bench, report, name, level);
-        for (float heading = 0; heading < 360; heading += 3) {
+        for (int heading = 0; heading < 360; heading += 3) {
             const Ray outwards{onVenue(planOf(drift_arena::kStart.position), 0.6f),
-                               atHeight(directionOf(heading), 0)};
+                               atHeight(directionOf(float(heading)), 0)};
             if (!physics::raycast(outwards, 400, physics::kAllLayers, &bench.car()))
                 report(fmt::format("{}: the wall has a gap at heading {}", name, heading));
         }

@@ -52,8 +52,8 @@ void traceCourse(const RaceCourse& course) {
     constexpr float kStep = 4, kAbove = 4, kThickness = 1.2f;  // m
     const auto thread = [&](float from, float to, Color color) {
         std::vector<Vec3> path;
-        for (float at = from; at < to; at += kStep)
-            path.push_back(course.centre.at(at) + kUp * kAbove);
+        for (int step = 0; from + kStep * float(step) < to; ++step)
+            path.push_back(course.centre.at(from + kStep * float(step)) + kUp * kAbove);
         Object::create("course trace")
             .add<MeshRenderer>(MeshBuilder{}.tube(path, kThickness).share(),
                                makeMaterial({.color = color, .lit = false}))

@@ -75,7 +75,7 @@ bool play(const WorkbenchOptions& options, const Game& game) {
     return run.finished && kept && ends && fair;
 }
 
-bool minigames(const WorkbenchOptions& options, const Arguments&) {
+bool minigames(const WorkbenchOptions& options, const Arguments& /*arguments*/) {
     return runSpread(int(std::size(kGames)),
                      [&](int game) { return play(onScratchSave(options), kGames[game]); });
 }

@@ -1,6 +1,5 @@
 // Every panel of the play scenes in both languages: pictured, and checked for fit.
 
-#include "platform/ui/inspection.h"
 #include "play/game_manager.h"
 #include "playtest/autopilot/levels.h"
 
@@ -103,8 +102,8 @@ void auditPanels(const WorkbenchOptions& options, const ReportProblem& report) {
     for (const glm::ivec2 size : {glm::ivec2{800, 600}, glm::ivec2{2520, 1080}}) {
         WorkbenchOptions sized = options;
         sized.size = size;
-        visitPanels(sized, [&](Workbench&, const std::string& name) {
-            for (const std::string& problem : ui::layoutProblems()) report(name + ": " + problem);
+        visitPanels(sized, [&](Workbench& /*bench*/, const std::string& name) {
+            reportLayoutProblems(report, name);
         });
     }
 }

@@ -2,7 +2,6 @@
 
 #include "platform/online/adverts.h"
 #include "platform/online/games.h"
-#include "platform/ui/inspection.h"
 #include "playtest/autopilot/levels.h"
 
 namespace tamrin {
@@ -63,8 +62,8 @@ void auditServices(const WorkbenchOptions& options, const ReportProblem& report)
     // The narrowest shape leaves the least room.
     WorkbenchOptions narrow = options;
     narrow.size = {1024, 768};
-    shootServices(narrow, [&](Workbench&, const std::string& screen) {
-        for (const std::string& problem : ui::layoutProblems()) report(screen + ": " + problem);
+    shootServices(narrow, [&](Workbench& /*bench*/, const std::string& screen) {
+        reportLayoutProblems(report, screen);
     });
 }
 

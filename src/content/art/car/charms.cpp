@@ -49,9 +49,9 @@ Mesh dice() {
 Mesh horseshoe() {
     MeshBuilder mesh = onCord();
     std::vector<Vec3> bend;
-    for (float angle = -140; angle <= 140; angle += 20) {
-        bend.emplace_back(0.022f * std::sin(glm::radians(angle)),
-                          -0.028f + 0.028f * std::cos(glm::radians(angle)), 0);
+    for (int degrees = -140; degrees <= 140; degrees += 20) {
+        const float angle = glm::radians(float(degrees));
+        bend.emplace_back(0.022f * std::sin(angle), -0.028f + 0.028f * std::cos(angle), 0);
     }
     usePlain(mesh, rgb(0xf0c04a)).scale({1, 1, 0.5f}).tube(bend, 0.0065f).color(rgb(0x5a4010));
     for (std::size_t nail = 1; nail < bend.size(); nail += 2)
@@ -65,8 +65,8 @@ Mesh heart() {
     for (const Vec2 layer :
          {Vec2(0, -0.011f), Vec2(0.7f, -0.008f), Vec2(1, 0), Vec2(0.7f, 0.008f), Vec2(0, 0.011f)}) {
         auto& ring = rings.emplace_back();
-        for (float angle = 0; angle < 360; angle += 15) {
-            const float t = glm::radians(angle);
+        for (int degrees = 0; degrees < 360; degrees += 15) {
+            const float t = glm::radians(float(degrees));
             const Vec2 point(
                 16 * std::pow(std::sin(t), 3.0f),
                 13 * std::cos(t) - 5 * std::cos(2 * t) - 2 * std::cos(3 * t) - std::cos(4 * t));

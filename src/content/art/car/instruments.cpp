@@ -50,7 +50,7 @@ void paintConsole(Painter& p) {
     p.text("FM 101.7", {128, 32}, {.size = 24, .face = Typeface::Medium}, rgb(0x7dffa5));
     for (const float x : {34.0f, 222.0f})
         p.circle({x, 42}, 19, rgb(0x0c0c0d)).circle({x, 42}, 13, rgb(0x8e939a));
-    for (float x = 62; x < 190; x += 27) p.rect({x, 56}, {23, 16}, rgb(0x6a6e75), 3);
+    for (int x = 62; x < 190; x += 27) p.rect({float(x), 56}, {23, 16}, rgb(0x6a6e75), 3);
     for (const float y : {108.0f, 142.0f}) {
         p.rect({24, y - 12}, {208, 5},
                Brush::linear({24, 0}, {232, 0}, y < 120 ? rgb(0x3c8cff) : kInk,

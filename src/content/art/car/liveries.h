@@ -14,34 +14,34 @@ constexpr Lettering bold(float size) { return {.size = size, .face = Typeface::B
 constexpr Lettering racy(float size) { return {.size = size, .face = Typeface::BlackItalic}; }
 
 // Won in the competitions.
-void blackLines(Skin&);
-void yellowMagic(Skin&);
-void whiteLines(Skin&);
-void urbanCamo(Skin&);
-void desertCamo(Skin&);
-void flamingSkull(Skin&);
-void blueLines(Skin&);
-void driftPro(Skin&);
-void forestCamo(Skin&);
-void driftWorks(Skin&);
-void cyanFlash(Skin&);
-void redQuarantine(Skin&);
-void funkCamo(Skin&);
-void freedom89(Skin&);
-void rallyTricolour(Skin&);
-void rallyNight(Skin&);
-void rallySafari(Skin&);
-void developer(Skin&);
+void blackLines(Skin& skin);
+void yellowMagic(Skin& skin);
+void whiteLines(Skin& skin);
+void urbanCamo(Skin& skin);
+void desertCamo(Skin& skin);
+void flamingSkull(Skin& skin);
+void blueLines(Skin& skin);
+void driftPro(Skin& skin);
+void forestCamo(Skin& skin);
+void driftWorks(Skin& skin);
+void cyanFlash(Skin& skin);
+void redQuarantine(Skin& skin);
+void funkCamo(Skin& skin);
+void freedom89(Skin& skin);
+void rallyTricolour(Skin& skin);
+void rallyNight(Skin& skin);
+void rallySafari(Skin& skin);
+void developer(Skin& skin);
 
 // Won with pieces of the puzzle.
-void blackAndYellow(Skin&);
-void pixelArt(Skin&);
-void oldFragments(Skin&);
-void winterDark(Skin&);
-void newFragments(Skin&);
-void winterBright(Skin&);
-void shark(Skin&);
-void winterOriginal(Skin&);
+void blackAndYellow(Skin& skin);
+void pixelArt(Skin& skin);
+void oldFragments(Skin& skin);
+void winterDark(Skin& skin);
+void newFragments(Skin& skin);
+void winterBright(Skin& skin);
+void shark(Skin& skin);
+void winterOriginal(Skin& skin);
 
 using Design = void (*)(Skin&);
 

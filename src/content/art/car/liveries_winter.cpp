@@ -9,13 +9,18 @@ using namespace motif;
 /// Snowdrifts along the sills, with spruces standing in them.
 void winterWoods(Skin& skin, Color trees, Color drifts) {
     const Skin::Draw woods = [&](SkinPainter& view) {
-        for (float z = -1.95f; z < 2; z += 0.21f) {
+        constexpr int kTrees = 19;  // 0.21 m apart, from the back of the sill to the front
+        for (int tree = 0; tree < kTrees; ++tree) {
+            const float z = -1.95f + 0.21f * float(tree);
             const float size = 0.14f + 0.05f * std::sin(z * 17);
             view.upright({z, 0.44f + size}, size, [&](Painter& p) { spruce(p, trees); });
         }
         std::vector<Vec2> crest;
-        for (float z = -2.4f; z < 2.5f; z += 0.3f)
+        constexpr int kCrestPoints = 17;  // 0.3 m apart, from one end of the drift to the other
+        for (int point = 0; point < kCrestPoints; ++point) {
+            const float z = -2.4f + 0.3f * float(point);
             crest.emplace_back(z, 0.47f + 0.05f * std::sin(z * 5));
+        }
         view.p.fill(Path::curve(crest).lineTo({2.5f, 0}).lineTo({-2.4f, 0}), drifts);
     };
     skin.flanks(woods).ends(woods);

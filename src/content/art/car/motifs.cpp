@@ -15,6 +15,7 @@ Vec2 anywhere(Random& random) {
 
 Path roughBlob(Random& random, Vec2 centre, Vec2 radii, int points, float smallest) {
     std::vector<Vec2> outline;
+    outline.reserve(static_cast<std::size_t>(points));
     for (int i = 0; i < points; ++i)
         outline.push_back(centre +
                           directionOf(360.0f * i / points) * radii * random.real(smallest, 1));
@@ -133,10 +134,12 @@ void chequers(Painter& p, Vec2 corner, int columns, int rows, float cell, Color 
 void hatching(Painter& p, Vec2 corner, Vec2 size, float pitch, Color color) {
     const auto scope = p.scope();
     p.clip(Path::rect(corner, size)).translate(corner);
-    for (float x = -size.y; x < size.x; x += pitch)
+    for (int stripe = 0; - size.y + pitch * float(stripe) < size.x; ++stripe) {
+        const float x = -size.y + pitch * float(stripe);
         p.polygon(
             {{x, 0}, {x + pitch / 2, 0}, {x + pitch / 2 + size.y, size.y}, {x + size.y, size.y}},
             color);
+    }
 }
 
 void slash(Painter& p, float z, float width, float lean, Color color) {

@@ -43,6 +43,7 @@ TexturePtr layer(const Skin::Draw& draw) {
 TexturePtr carPaint(int index) {
     static const auto textures = [] {
         std::vector<TexturePtr> all;
+        all.reserve(std::size(kPaints));
         for (const Swatch& paint : kPaints)
             all.push_back(skinTexture(tamrinShape(), kSkinPixels,
                                       [color = paint.color](Skin& skin) { skin.base(color); }));

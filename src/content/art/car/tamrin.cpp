@@ -90,8 +90,8 @@ void addLamps(TamrinModel& model) {
 
 /// One beam stands for both headlamps: lights are dear.
 void addBeam(TamrinModel& model) {
-    Light& beam = model.chassis->addChild("Beam", {0, 0.95f, 1.7f}, euler(7, 0, 0))
-                      .add<Light>(Light::Kind::Spot);
+    auto& beam = model.chassis->addChild("Beam", {0, 0.95f, 1.7f}, euler(7, 0, 0))
+                     .add<Light>(Light::Kind::Spot);
     beam.color = kHeadlampLight;
     beam.intensity = 3.2f;
     beam.range = 55;

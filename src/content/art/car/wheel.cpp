@@ -25,7 +25,9 @@ void paintRubber(Painter& p) {
     p.fill(rgb(0x26272a)).rect({0, from}, {size.x, height}, rgb(0x323335));
     for (const float share : {0.27f, 0.5f, 0.73f})
         p.rect({0, from + height * share - 1.5f}, {size.x, 3}, rgb(0x0c0c0d));
-    for (float x = 0; x <= size.x; x += size.x / 48) {
+    constexpr int kTreads = 48;  // across the width
+    for (int tread = 0; tread <= kTreads; ++tread) {
+        const float x = size.x * float(tread) / kTreads;
         p.line({x, from - 3}, {x + 4, from + height * 0.27f}, rgb(0x101011), 3);
         p.line({x, from + height + 3}, {x + 4, from + height * 0.73f}, rgb(0x101011), 3);
     }

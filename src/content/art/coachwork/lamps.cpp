@@ -44,7 +44,7 @@ Light& addLamp(Object& parent, const LampPlaces::Lens& lens, float side, Vec3 fa
         MeshBuilder().panel({0, 0, 0.004f - kHaloAhead}, Vec2(1), kForward).share();
     Object& lamp = parent.addChild("Lamp", lens.centre * Vec3(side, 1, 1) + facing * kHaloAhead,
                                    lookRotation(facing));
-    Light& light = lamp.add<Light>();
+    auto& light = lamp.add<Light>();
     light.color = color;
     light.range = 0;
     light.glowSize = haloSize;

@@ -89,7 +89,9 @@ void paintDoors(SkinPainter& side, const BodyShape& shape) {
 void paintLids(SkinPainter& top, const BodyShape& shape) {
     const float half = shape.halfWidth - 0.16f, cowl = shape.windscreen.low + 0.22f;
     top.p.stroke(Path::rect({cowl, -half}, {2, half * 2}, 0.04f), kShutLine, kShutWidth);
-    for (float x = 0.12f; x < half - 0.2f; x += 0.024f) {
+    constexpr float kFirst = 0.12f, kPitch = 0.024f;  // m from the middle, and between the slots
+    for (int slot = 0; kFirst + kPitch * float(slot) < half - 0.2f; ++slot) {
+        const float x = kFirst + kPitch * float(slot);
         for (const float side : {-x, x})
             top.p.line({cowl - 0.07f, side}, {cowl - 0.025f, side}, kShutLine, 0.011f);
     }

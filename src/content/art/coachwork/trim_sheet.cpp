@@ -13,7 +13,7 @@ void paintLens(Painter& p, Vec2 topLeft, Vec2 size, Color bright, Color deep) {
     p.clip(Path::rect(topLeft, size, 4));
     p.fill(Brush::radial(topLeft + size * Vec2(0.5f, 0.45f), std::max(size.x, size.y) * 0.62f,
                          bright, deep));
-    for (float x = 3; x < size.x; x += 7)
+    for (int x = 3; float(x) < size.x; x += 7)
         p.rect(topLeft + Vec2(x, 0), {2, size.y}, Color{0, 0, 0, 0.1f});
     for (const float share : {0.33f, 0.66f})
         p.rect(topLeft + Vec2(0, size.y * share), {size.x, 2}, Color{0, 0, 0, 0.2f});
@@ -60,8 +60,9 @@ void paintTailLamp(Painter& p, Vec2 size) {
 void paintBars(Painter& p, Vec2 size, int count, Color color) {
     const float pitch = size.y / static_cast<float>(count);
     p.fill(rgb(0x08090a));
-    for (float x = 14; x < size.x; x += 28) p.rect({x, 0}, {3, size.y}, rgb(0x24262a));
-    for (float y = pitch * 0.35f; y < size.y; y += pitch) {
+    for (int x = 14; float(x) < size.x; x += 28) p.rect({float(x), 0}, {3, size.y}, rgb(0x24262a));
+    for (int slat = 0; slat < count; ++slat) {
+        const float y = pitch * (0.35f + float(slat));
         p.rect({0, y}, {size.x, pitch * 0.34f},
                Brush::linear({0, y}, {0, y + pitch * 0.45f}, color, rgb(0x202226)));
     }
@@ -113,8 +114,11 @@ void paintWheelFace(Painter& p, Vec2 size) {
 
 void paintCloth(Painter& p, Vec2 size) {
     p.fill(rgb(0xcfcfcf)).rect({size.x * 0.2f, 0}, {size.x * 0.6f, size.y}, rgb(0xffffff));
-    for (float x = 0.2f; x < 0.85f; x += 0.12f)
+    constexpr int kSeams = 6;  // from a fifth of the way across, an eighth apart
+    for (int seam = 0; seam < kSeams; ++seam) {
+        const float x = 0.2f + 0.12f * float(seam);
         p.rect({size.x * x - 1, 0}, {2, size.y}, rgb(0x9a9a9a));
+    }
     p.grain(0.06f);
 }
 

@@ -65,7 +65,7 @@ Animator& addFigure(Object& object, const Figure& figure, const AnimationClipPtr
         body.addChild(limb.name, limb.joint)
             .add<MeshRenderer>(limb.mesh, figureMaterial())
             .drawDistance = kLimbRange + 2;
-    Animator& animator = object.add<Animator>();
+    auto& animator = object.add<Animator>();
     animator.play(clip);
     return animator;
 }

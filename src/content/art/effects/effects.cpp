@@ -1,6 +1,7 @@
 #include "content/art/effects/effects.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "content/art/effects/sprites.h"
 

@@ -25,7 +25,7 @@ MeshBuilder::Mark appendReversed(Mesh& mesh, MeshBuilder::Mark since) {
     const MeshBuilder::Mark copy{mesh.vertices.size(), mesh.indices.size()};
     const auto shift = static_cast<std::uint32_t>(copy.vertex - since.vertex);
     for (std::size_t i = since.vertex; i < copy.vertex; ++i)
-        mesh.vertices.push_back(Vertex(mesh.vertices[i]));
+        mesh.vertices.push_back(mesh.vertices[i]);
     for (std::size_t i = since.index; i < copy.index; i += 3) {
         for (const std::size_t corner : {i, i + 2, i + 1})
             mesh.indices.push_back(mesh.indices[corner] + shift);

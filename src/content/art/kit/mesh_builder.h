@@ -131,7 +131,7 @@ public:
     MeshBuilder& lathe(const std::vector<Vec2>& profile, int segments = 12,
                        Shading shading = Shading::Smooth);
     /// Pushes an outline of (x, y), in either order, along z.
-    MeshBuilder& extrude(std::vector<Vec2> outline, float fromZ, float toZ,
+    MeshBuilder& extrude(const std::vector<Vec2>& outline, float fromZ, float toZ,
                          Ends ends = Ends::Closed);
     /// Skins closed rings of equal size, in either order. The texture's u goes round and its v
     /// along.

@@ -155,9 +155,11 @@ MeshBuilder& MeshBuilder::beam(Vec3 from, Vec3 to, Vec2 section) {
     return box(Vec3(0), {section, glm::distance(from, to)});
 }
 
-MeshBuilder& MeshBuilder::extrude(std::vector<Vec2> outline, float fromZ, float toZ, Ends ends) {
+MeshBuilder& MeshBuilder::extrude(const std::vector<Vec2>& outline, float fromZ, float toZ,
+                                  Ends ends) {
     if (fromZ > toZ) std::swap(fromZ, toZ);
     std::vector<Vec3> back;
+    back.reserve(outline.size());
     for (const Vec2 point : outline) back.emplace_back(point, fromZ);
     if (areaNormal(back).z > 0) std::ranges::reverse(back);
     std::vector<Vec3> front = back;

@@ -137,13 +137,14 @@ MeshBuilder& MeshBuilder::loft(Rows rings, Shading shading, Ends ends) {
 
 MeshBuilder& MeshBuilder::lathe(const std::vector<Vec2>& profile, int segments, Shading shading) {
     Rows rows;
-    for (auto point = profile.rbegin(); point != profile.rend(); ++point) {
+    for (const Vec2 point : profile) {
         auto& row = rows.emplace_back();
         for (int i = 0; i <= segments; ++i) {
             const Vec2 direction = onCircle(i, segments);
-            row.emplace_back(-direction.y * point->x, point->y, direction.x * point->x);
+            row.emplace_back(-direction.y * point.x, point.y, direction.x * point.x);
         }
     }
+    std::reverse(rows.begin(), rows.end());  // the skin runs from the profile's last point
     skin(rows, shading, true);
     return *this;
 }

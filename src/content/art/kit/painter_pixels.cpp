@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "content/art/kit/canvas.h"
 #include "content/art/kit/noise.h"
@@ -43,14 +44,14 @@ PixelBox clipBox(cairo_t* context) {
 void blurLine(std::uint32_t* first, int count, int stride, int radius) {
     std::vector<glm::ivec4> sums(static_cast<std::size_t>(count) + 1, glm::ivec4(0));
     for (int i = 0; i < count; ++i) {
-        const std::uint32_t pixel = first[i * stride];
+        const std::uint32_t pixel = first[std::ptrdiff_t{i} * stride];
         sums[i + 1] =
             sums[i] + glm::ivec4(pixel >> 24, pixel >> 16 & 0xff, pixel >> 8 & 0xff, pixel & 0xff);
     }
     for (int i = 0; i < count; ++i) {
         const int from = std::max(0, i - radius), to = std::min(count, i + radius + 1);
         const glm::uvec4 mean((sums[to] - sums[from] + (to - from) / 2) / (to - from));
-        first[i * stride] = mean.x << 24 | mean.y << 16 | mean.z << 8 | mean.w;
+        first[std::ptrdiff_t{i} * stride] = mean.x << 24 | mean.y << 16 | mean.z << 8 | mean.w;
     }
 }
 
@@ -95,7 +96,7 @@ Painter& Painter::pixels(const std::function<Color(Vec2 uv, Color old)>& shade) 
     const auto [corner, extent] = clipBox(canvas_->context);
     std::uint32_t* data = canvas_->data();
     for (int y = 0; y < extent.y; ++y) {
-        std::uint32_t* row = data + (corner.y + y) * width() + corner.x;
+        std::uint32_t* row = data + std::ptrdiff_t{corner.y + y} * width() + corner.x;
         for (int x = 0; x < extent.x; ++x) {
             const Color color = toColor(straight(row[x]));
             row[x] = premultiplied(toRgba8(shade((Vec2(x, y) + 0.5f) / Vec2(extent), color)));
@@ -123,10 +124,11 @@ Painter& Painter::mottle(Color color, int cells, std::uint32_t seed) {
 
 Painter& Painter::blur(int radiusPixels) {
     const auto [corner, extent] = clipBox(canvas_->context);
-    std::uint32_t* first = canvas_->data() + corner.y * width() + corner.x;
+    std::uint32_t* first = canvas_->data() + std::ptrdiff_t{corner.y} * width() + corner.x;
     const int radius = (radiusPixels + 1) / 2;  // two box filters in a row come close to a bell
     for (int pass = 0; pass < 2; ++pass) {
-        for (int y = 0; y < extent.y; ++y) blurLine(first + y * width(), extent.x, 1, radius);
+        for (int y = 0; y < extent.y; ++y)
+            blurLine(first + std::ptrdiff_t{y} * width(), extent.x, 1, radius);
         for (int x = 0; x < extent.x; ++x) blurLine(first + x, extent.y, width(), radius);
     }
     cairo_surface_mark_dirty(canvas_->surface);
@@ -137,7 +139,7 @@ Bitmap Painter::bitmap() const {
     Bitmap picture;
     picture.width = width();
     picture.height = height();
-    picture.pixels.resize(static_cast<std::size_t>(width() * height()));
+    picture.pixels.resize(static_cast<std::size_t>(width()) * static_cast<std::size_t>(height()));
     const std::uint32_t* data = canvas_->data();
     std::transform(data, data + picture.pixels.size(), picture.pixels.begin(), straight);
     bleedColours(picture);

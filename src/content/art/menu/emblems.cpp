@@ -1,5 +1,7 @@
 #include "content/art/menu/emblems.h"
 
+#include <utility>
+
 #include "content/art/kit/painter.h"
 
 namespace tamrin {
@@ -9,7 +11,9 @@ constexpr Color kAmber = rgb(0xffb21f);
 const Vec2 kMiddle{64};  // of the round pictures, which are 128 across
 
 TexturePtr sprite(int width, int height, std::function<void(Painter&)> paint) {
-    return makeTexture([=] { return paintBitmap(width, height, paint); }, Wrap::Clamp);
+    return makeTexture(
+        [width, height, paint = std::move(paint)] { return paintBitmap(width, height, paint); },
+        Wrap::Clamp);
 }
 
 void paintLogo(Painter& p, const char* name, const char* strap) {
@@ -90,7 +94,7 @@ TexturePtr medalPicture(int place) {
 }
 
 TexturePtr lampPicture(std::string letters) {
-    return sprite(128, 128, [letters](Painter& p) {
+    return sprite(128, 128, [letters = std::move(letters)](Painter& p) {
         p.stroke(Path::circle(kMiddle, 45), kAmber, 7);
         for (const float side : {0.f, 180.f})
             p.stroke(Path{}.arc(kMiddle, 59, side - 38, side + 38), kAmber, 7);
@@ -122,8 +126,8 @@ TexturePtr paintSwatch() {
 TexturePtr rimSwatch() {
     static const TexturePtr picture = sprite(128, 128, [](Painter& p) {
         p.circle(kMiddle, 62, kWhite.shaded(0.12f)).stroke(Path::circle(kMiddle, 54), kWhite, 14);
-        for (float angle = 180; angle < 540; angle += 72)
-            p.line(kMiddle, kMiddle + directionOf(angle) * 45.f, kWhite, 21);
+        for (int angle = 180; angle < 540; angle += 72)
+            p.line(kMiddle, kMiddle + directionOf(float(angle)) * 45.f, kWhite, 21);
         p.circle(kMiddle, 10, kWhite.shaded(0.4f));
     });
     return picture;

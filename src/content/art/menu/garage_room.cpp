@@ -40,9 +40,9 @@ void addShell(Object& room) {
 
     // The floor is a grid, so that its corners can carry the pool of light round the car.
     mesh.worldUv(2);
-    for (float x = -kSide; x < kSide; x += 1)
-        for (float z = kFront; z < kBack - 0.5f; z += 1)
-            mesh.panel({x + 0.5f, 0, z + 0.5f}, {1, 1}, kUp);
+    for (int column = 0; - kSide + float(column) < kSide; ++column)
+        for (int row = 0; kFront + float(row) < kBack - 0.5f; ++row)
+            mesh.panel({-kSide + float(column) + 0.5f, 0, kFront + float(row) + 0.5f}, {1, 1}, kUp);
     mesh.edit([](Vertex& vertex) {
         const float reach = glm::length(planOf(vertex.position)) / 4.6f;
         const float light = (0.34f + 0.66f * std::exp(-reach * reach)) *
@@ -55,8 +55,10 @@ void addShell(Object& room) {
 void addStripLights(Object& room) {
     MeshBuilder mesh;
     mesh.color(rgb(0x11151c)).panel({0, kGarageHeight, 0}, {kGarageWidth, 16}, -kUp);
-    for (float x = -kSide + kStripLightPitch / 2; x < kSide; x += kStripLightPitch) {
-        const Vec3 centre{x, kStripLightHeight, kBack - 0.14f};
+    const float first = -kSide + kStripLightPitch / 2;
+    for (int strip = 0; first + kStripLightPitch * float(strip) < kSide; ++strip) {
+        const Vec3 centre{first + kStripLightPitch * float(strip), kStripLightHeight,
+                          kBack - 0.14f};
         mesh.color(rgb(0x20252e)).box(centre + Vec3{0, 0.06f, 0}, {1.6f, 0.07f, 0.26f});
         mesh.color(rgb(0xfff4da)).box(centre, {1.5f, 0.06f, 0.2f});
     }
@@ -67,7 +69,9 @@ void toolChest(MeshBuilder& mesh, Vec3 foot, float height) {
     const auto scope = mesh.at(foot);
     mesh.color(kToolRed).bevelBox({0, 0.1f + height / 2, 0}, {0.85f, height, 0.5f}, 0.02f);
     mesh.color(kSteel).box({0, height + 0.11f, 0}, {0.87f, 0.03f, 0.52f});
-    for (float y = 0.2f; y < height; y += 0.15f) {
+    constexpr float kLowest = 0.2f, kDrawer = 0.15f;  // metres
+    for (int drawer = 0; kLowest + kDrawer * float(drawer) < height; ++drawer) {
+        const float y = kLowest + kDrawer * float(drawer);
         mesh.color(kToolRed.shaded(0.5f)).box({0, y - 0.04f, -0.25f}, {0.78f, 0.012f, 0.01f});
         mesh.color(kChrome).box({0, y + 0.06f, -0.26f}, {0.6f, 0.02f, 0.02f});
     }
@@ -84,6 +88,8 @@ void tin(MeshBuilder& mesh, Vec3 foot, float height, Color color) {
 /// Tins and boxes along a shelf.
 void clutter(MeshBuilder& mesh, Vec3 left, float length, Random& random) {
     constexpr std::array kLabels{0xc22a28, 0x2f6fd8, 0xffb21f, 0x3d9440, 0xe9e4d6};
+    // Each thing takes a random width of the shelf: a walk along it, with no count of steps.
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter)
     for (float x = 0.2f; x < length - 0.15f; x += random.real(0.3f, 0.45f)) {
         const float size = random.real(0.18f, 0.3f);
         const Vec3 foot = left + kRight * x;
@@ -110,7 +116,9 @@ void shelving(MeshBuilder& mesh, Vec3 foot, Random& random) {
     for (const float x : {-0.8f, 0.8f})
         for (const float z : {-0.22f, 0.22f})
             mesh.color(rgb(0x2f566e)).box({x, 1.1f, z}, {0.05f, 2.2f, 0.05f});
-    for (float y = 0.2f; y < 2.2f; y += 0.48f) {
+    constexpr int kShelves = 5;  // 0.48 m apart, from 0.2 m up
+    for (int shelf = 0; shelf < kShelves; ++shelf) {
+        const float y = 0.2f + 0.48f * float(shelf);
         mesh.color(rgb(0xd98a1f)).box({0, y, 0}, {1.6f, 0.05f, 0.48f});
         clutter(mesh, {-0.8f, y + 0.025f, 0}, 1.6f, random);
     }

@@ -17,10 +17,12 @@ constexpr Color kSteel = rgb(0x2a3039);
 void paintBrickwork(Painter& p, float width) {
     Random random{12};
     p.fill(rgb(0x4a3a36));
-    for (int course = 0; course * 10 < kDado; ++course)
-        for (float x = course % 2 ? -12.5f : 0; x < width; x += 25)
-            p.rect({x, course * 10.f}, {23.8f, 8.8f},
+    for (int course = 0; course * 10 < kDado; ++course) {
+        const float start = course % 2 ? -12.5f : 0;  // every other course is laid half a brick on
+        for (int brick = 0; start + 25 * float(brick) < width; ++brick)
+            p.rect({start + 25 * float(brick), course * 10.f}, {23.8f, 8.8f},
                    mix(rgb(0x94553f), rgb(0xb87a58), random.unit()).shaded(random.real(0.85f, 1)));
+    }
     p.rect({0, kDado}, {width, 125}, rgb(0x2f566e)).rect({0, kDado}, {width, 7}, kAmber);
     p.rect({0, kWall - 12}, {width, 12}, kSteel);
     for (const float y : {38.f, 50.f})
@@ -47,15 +49,19 @@ void paintRollerDoor(Painter& p, float left) {
     const Vec2 size{340, 300};
     const float top = kWall - size.y;
     p.rect({left - 14, top - 22}, size + Vec2{28, 22}, kSteel);
-    for (float y = top; y < kWall; y += 15)
+    for (int slat = 0; top + 15 * float(slat) < kWall; ++slat) {
+        const float y = top + 15 * float(slat);
         p.rect({left, y}, {size.x, 14},
                Brush::linear({0, y}, {0, y + 14}, rgb(0xb4bec9), rgb(0x7c8794)));
+    }
     p.text("01", {left + size.x / 2, top + 110}, {.size = 130, .face = Typeface::Black},
            kAmber.withAlpha(0.85f));
     const auto scope = p.scope();
     p.clip(Path::rect({left, kWall - 26}, {size.x, 26})).fill(kAmber);
-    for (float x = left - 30; x < left + size.x; x += 40)
+    for (int stripe = 0; left - 30 + 40 * float(stripe) < left + size.x; ++stripe) {
+        const float x = left - 30 + 40 * float(stripe);
         p.line({x, kWall + 8}, {x + 42, kWall - 34}, kSteel, 14);
+    }
 }
 
 void paintPegboard(Painter& p, Vec2 corner) {
@@ -137,8 +143,9 @@ TexturePtr turntableTop() {
     static const TexturePtr texture = paintTexture(512, 512, [](Painter& p) {
         const Vec2 centre{256};
         p.fill(Brush::radial(centre, 256, rgb(0x9aa2ae), rgb(0x6c7480))).grain(0.02f);
-        for (float angle = 0; angle < 360; angle += 30)
-            p.line(centre, centre + directionOf(angle) * 256.f, kSteel.withAlpha(0.35f), 1.2f);
+        for (int angle = 0; angle < 360; angle += 30)
+            p.line(centre, centre + directionOf(float(angle)) * 256.f, kSteel.withAlpha(0.35f),
+                   1.2f);
         p.stroke(Path::circle(centre, 247), kSteel, 20);
         p.dashed(Path::circle(centre, 246), kAmber, 9, 2 * kPi * 246 / 72, 2 * kPi * 246 / 72);
         // The shade that gathers under the car.

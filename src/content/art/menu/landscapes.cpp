@@ -50,6 +50,8 @@ void cottage(Painter& p, Vec2 foot, Color wall, Color roof, Windows& windows) {
 
 /// Rows of trees that come closer on both sides of the road.
 void avenue(const std::function<void(Vec2 foot, float height)>& tree) {
+    // Each row is nearer than the last by a share, not a step, so there is no count to keep.
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter)
     for (float near = 0.1f; near < 0.75f; near *= 1.45f)
         for (const float side : {-1.f, 1.f})
             tree(kVanishing + Vec2{side * 285, 80} * near, 105 * near);
@@ -83,9 +85,11 @@ void backCountry(Painter& p, Windows& windows) {
         p.polygon({kVanishing, {160 + side * 32, 200}, {160 + side * 62, 200}}, rgb(0x8d683c));
     cottage(p, {192, 113}, rgb(0x9a6a3e), rgb(0x6e4a36), windows);
     Random random{4};
-    for (float x = 232; x < 330; x += 13)
+    for (int left = 232; left < 330; left += 13) {
+        const auto x = float(left);
         spruce(p, {x, x * 0.27f + 54}, random.real(30, 42) + x * 0.25f - 58, rgb(0x24603c));
-    for (float x = 4; x < 135; x += 9) spruce(p, {x, 110}, random.real(11, 22), rgb(0x2f7048));
+    }
+    for (int x = 4; x < 135; x += 9) spruce(p, {float(x), 110}, random.real(11, 22), rgb(0x2f7048));
 }
 
 void winterRegion(Painter& p, Windows& windows) {
@@ -117,8 +121,10 @@ void paintSky(Painter& p, WeatherCode weather) {
         for (const Vec2 at : {Vec2{52, 66}, Vec2{208, 58}, Vec2{290, 72}})
             puff(p, at, {22, 9}, kWhite.withAlpha(0.92f), at.x);
     if (weather == kRain)
-        for (float x = 0; x < kWidth + 30; x += 46)
+        for (int left = 0; float(left) < kWidth + 30; left += 46) {
+            const auto x = float(left);
             puff(p, {x, random.real(20, 48)}, {34, 17}, rgb(0x56626f, 0.75f), x);
+        }
 }
 
 void paintPrecipitation(Painter& p, bool snow) {
@@ -167,6 +173,8 @@ void paintDusk(Painter& p) {
     p.glow({226, 108}, 60, rgb(0xffd27a, 0.7f)).circle({226, 108}, 15, rgb(0xffe9b8));
     hills(p, 112, 9, rgb(0x5a4078), 11);
     hills(p, 124, 5, rgb(0x342a5a), 5);
+    // The trees stand at random gaps: a walk along the ridge, with no count of steps.
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter)
     for (float x = 0; x < kWidth; x += random.real(5, 13))
         spruce(p, {x, 142}, random.real(11, 19) + std::abs(x - 170) * 0.17f, rgb(0x171a38));
     p.rect({0, 140}, {kWidth, 60}, Brush::linear({0, 140}, {0, 200}, rgb(0x1c2138), rgb(0x090c16)));
@@ -185,6 +193,8 @@ void paintWallpaper(Painter& p) {
     hills(p, 32, 12, rgb(0x282a4c), 11);
     hills(p, 62, 8, rgb(0x1d2140), 5);
     Random random{8};
+    // The trees stand at random gaps: a walk along the ridge, with no count of steps.
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter)
     for (float x = 0; x < kWidth + 10; x += random.real(10, 20))
         spruce(p, {x, 112}, random.real(30, 56), rgb(0x11162a));
     p.rect({0, 104}, {kWidth, 96}, rgb(0x0f1424));

@@ -20,7 +20,10 @@ void paintParking(Painter& p) {
     p.fill(kAsphalt).grain(0.04f);
     p.rect({0, 0}, {kWidth, 12}, rgb(0x5aa044)).rect({0, 12}, {kWidth, 5}, rgb(0xc4c8cc));
     p.rect({130, 17}, {60, 100}, rgb(0x4cd07d, 0.5f));
-    for (float x = 10; x < kWidth; x += 60) p.line({x, 17}, {x, 117}, kWhite, 2.5f);
+    for (int bay = 10; float(bay) < kWidth; bay += 60) {
+        const auto x = float(bay);
+        p.line({x, 17}, {x, 117}, kWhite, 2.5f);
+    }
     p.text("P", {160, 44}, {.size = 44, .face = Typeface::Black}, kWhite);
     carFromAbove(p, {100, 68}, -90, 0.86f, rgb(0x3a8fe0));
     carFromAbove(p, {220, 66}, 90, 0.86f, rgb(0xd83a3a));
@@ -64,8 +67,8 @@ void paintDrift(Painter& p) {
 void paintDrag(Painter& p) {
     p.fill(Brush::linear({0, 0}, {0, 110}, rgb(0x161246), rgb(0xd9568a)));
     Random random{3};
-    for (float x = 0; x < kWidth; x += 17)
-        p.rect({x, random.real(58, 92)}, {18, 60}, rgb(0x231a4a));
+    for (int x = 0; float(x) < kWidth; x += 17)
+        p.rect({float(x), random.real(58, 92)}, {18, 60}, rgb(0x231a4a));
     p.rect({0, 104}, {kWidth, 96}, rgb(0x2d303c)).rect({0, 100}, {kWidth, 6}, rgb(0x8b90a0));
     for (int i = 0; i < 9; ++i) {
         const Vec2 from{random.real(0, 60), 74 + i * 7};
@@ -86,8 +89,8 @@ void paintDirtRoad(Painter& p) {
     p.fill(Brush::linear({0, 0}, {0, 120}, rgb(0x3a8ae0), rgb(0xd6eefa)));
     hills(p, 78, 14, rgb(0x7fa9b8), 11);
     Random random{5};
-    for (float x = 0; x < kWidth + 10; x += 15)
-        spruce(p, {x, 132}, random.real(42, 78), rgb(0x24603c));
+    for (int x = 0; float(x) < kWidth + 10; x += 15)
+        spruce(p, {float(x), 132}, random.real(42, 78), rgb(0x24603c));
     hills(p, 126, 4, rgb(0x6f9a3c), 2);
     hills(p, 138, 3, rgb(0xb08752), 6);
 }

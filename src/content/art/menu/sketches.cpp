@@ -1,5 +1,7 @@
 #include "content/art/menu/sketches.h"
 
+#include <utility>
+
 namespace tamrin::sketch {
 namespace {
 
@@ -13,7 +15,7 @@ constexpr Color kShadow = rgb(0x000000, 0.35f);
 
 TexturePtr illustration(int pixelsWide, std::function<void(Painter&)> paint) {
     const float scale = pixelsWide / kWidth;
-    const auto scaled = [=](Painter& p) { paint(p.scale(scale)); };
+    const auto scaled = [scale, paint = std::move(paint)](Painter& p) { paint(p.scale(scale)); };
     return makeTexture(
         [=] { return paintBitmap(pixelsWide, static_cast<int>(kHeight * scale), scaled); },
         Wrap::Clamp);
@@ -74,7 +76,7 @@ void carFromSide(Painter& p, Vec2 at, float angle, float scale, Color paint) {
 void hills(Painter& p, float y, float swing, Color color, std::uint64_t seed) {
     Random random{seed};
     std::vector<Vec2> line;
-    for (float x = -20; x < kWidth + 45; x += 45)
+    for (int x = -20; float(x) < kWidth + 45; x += 45)
         line.emplace_back(x, y + random.real(-swing, swing));
     p.fill(Path::curve(line).lineTo({kWidth + 45, kHeight}).lineTo({-20, kHeight}).close(), color);
 }
@@ -100,7 +102,9 @@ void roundTree(Painter& p, Vec2 foot, float height, Color color) {
 void puff(Painter& p, Vec2 centre, Vec2 reach, Color color, std::uint64_t seed) {
     Random random{seed};
     Path heap;
-    for (float along = -1; along <= 1; along += 0.33f) {
+    constexpr int kPuffs = 7;  // a third of the reach apart, from one end to the other
+    for (int n = 0; n < kPuffs; ++n) {
+        const float along = -1 + 0.33f * float(n);
         const float radius = reach.y * (1 - 0.55f * std::abs(along)) * random.real(0.75f, 1.1f);
         heap.add(Path::circle(centre + Vec2{along * reach.x, -radius * 0.7f}, radius));
     }
@@ -118,6 +122,8 @@ void road(Painter& p, Vec2 vanishing, float halfWidth, Color surface, Color mark
     };
     strip(-1, 1, 0, 1, surface);
     for (const float side : {-0.92f, 0.92f}) strip(side - 0.02f, side + 0.02f, 0, 1, markings);
+    // Each dash is nearer the horizon than the last by a share, not a step: no count to keep.
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter)
     for (float near = 1; near > 0.03f; near *= 0.62f)
         strip(-0.02f, 0.02f, near * 0.8f, near, markings);
 }

@@ -48,7 +48,8 @@ void brokenWall(Mason& m, float width, float z) {
     const Coat brick{Strip::RedBrick, 0xe8e0d4}, plaster{Strip::Concrete, 0xf0dca8};
     const float middle = z - kThickness / 2;
     float left = m.random().real(4.6f, 7);
-    for (float x = -width / 2; x < width / 2 - 1; x += kBayWidth) {
+    for (int bay = 0; - width / 2 + kBayWidth * float(bay) < width / 2 - 1; ++bay) {
+        const float x = -width / 2 + kBayWidth * float(bay);
         const float right = m.random().real(4.4f, 7.2f);
         m.box({kBayWidth, kThickness + 0.1f, x + 1.5f, middle}, -kFoundationDepth, 1.2f, kPlinth);
         if (m.random().oneIn(4)) {

@@ -61,7 +61,7 @@ void floodlight(Mason& m) {
 }
 
 void roadSign(Mason& m) {
-    constexpr Vec3 kCentre{0, 2.55f, 0.03f};
+    static constexpr Vec3 kCentre{0, 2.55f, 0.03f};
     pole(m, 0.05f, 2.8f, kSteel);
     m.picture(Picture::RoadSign, kCentre, {0.95f, 0.95f}, m.variant());
     m.at({0, 0, 0.09f}, 180, [&] {
@@ -182,6 +182,7 @@ void monument(Mason& m) {
     m.picture(Picture::BookCover, {0, 1.9f, 1.4f}, {1.5f, 1.5f});
     m.at({}, 45, [&] { m.turned({0, 3, 0}, {{1.3f, 0}, {0.5f, 5.7f}, {0, 6}}, 4, kTrim); });
     std::vector<Vec2> cog;
+    cog.reserve(std::size_t{4} * kTeeth);
     for (int corner = 0; corner < 4 * kTeeth; ++corner)
         cog.push_back(Vec2{0, hub.y} + directionOf(90.0f * float(corner) / kTeeth) *
                                            (corner % 4 < 2 ? 1.75f : 1.35f));

@@ -39,8 +39,8 @@ void works(Mason& m) {
     const float eaves = ceiling + 4;
     m.walls(plan, ceiling, eaves, {Strip::FactoryWindows});
     cornice(m, plan, ceiling, kConcrete);
-    for (float x = -21; x < 24; x += kTooth) {
-        m.at({x, 0, 0}, 90, [&] {
+    for (int tooth = 0; - 21 + kTooth * float(tooth) < 24; ++tooth) {
+        m.at({-21 + kTooth * float(tooth), 0, 0}, 90, [&] {
             leanRoof(m, {plan.depth, kTooth}, eaves, 2.6f, kZincRoof, {Strip::RedBrick});
             m.panel(0, kTooth / 2 + 0.05f, plan.depth, eaves + 0.2f, eaves + 2.5f,
                     {Strip::RibbonWindows});

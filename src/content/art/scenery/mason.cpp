@@ -139,9 +139,10 @@ void Mason::turned(Vec3 base, const std::vector<Vec2>& profile, int sides, Coat 
         const float shown = shareShown(band.strip, glm::distance(low, high) / float(rows));
         const float turns = 2 * kPi * std::max(low.x, high.x) / kStripWidth;
         for (int patch = 0; patch < rows * sides; ++patch) {
+            const int row = patch / sides, side = patch % sides;
             const auto corner = [&](int right, int up) {
-                const float round = float(patch % sides + right) / float(sides),
-                            t = float(patch / sides + up) / float(rows);
+                const float round = float(side + right) / float(sides),
+                            t = float(row + up) / float(rows);
                 const Vec2 out = directionOf(180 / float(sides) - 360 * round),
                            point = glm::mix(low, high, t);
                 const Vec2 normal = glm::mix(blended(i, i > 0 ? i - 1 : i), blended(i, i + 1), t);

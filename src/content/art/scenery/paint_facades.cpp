@@ -28,7 +28,7 @@ unsigned brightColour(int seed) {
     return kColours[size_t(seed) % std::size(kColours)];
 }
 
-void sill(Painter& p, const Opening& o, int) {
+void sill(Painter& p, const Opening& o, int /*bay*/) {
     const Vec2 foot = o.topLeft + Vec2{-10, o.size.y};
     p.rect(foot, {o.size.x + 20, 9}, rgb(0xfafaf6));
     p.rect(foot + Vec2{0, 9}, {o.size.x + 20, 26},
@@ -48,9 +48,9 @@ void architrave(Painter& p, const Opening& o, int bay) {
 }
 
 void arch(Painter& p, const Opening& o, int bay) {
-    for (float y = 36; y < 300; y += 38) {
-        p.rect({0, y}, {o.topLeft.x, 3}, shade(0.16f));
-        p.rect({o.topLeft.x + o.size.x, y}, {o.topLeft.x, 3}, shade(0.16f));
+    for (int y = 36; y < 300; y += 38) {
+        p.rect({0, float(y)}, {o.topLeft.x, 3}, shade(0.16f));
+        p.rect({o.topLeft.x + o.size.x, float(y)}, {o.topLeft.x, 3}, shade(0.16f));
     }
     const Vec2 centre = o.topLeft + Vec2{o.size.x / 2, 0};
     p.fill(Path().arc(centre, o.size.x / 2 + 14, 180, 360).close(), rgb(0xffffff));
@@ -58,9 +58,9 @@ void arch(Painter& p, const Opening& o, int bay) {
     sill(p, o, bay);
 }
 
-void parapet(Painter& p, const Opening&, int bay) {
+void parapet(Painter& p, const Opening& /*opening*/, int bay) {
     p.rect({6, 182}, {288, 106}, rgb(bay % 2 ? 0xe9e6dc : brightColour(bay / 2)));
-    for (float x = 16; x < 294; x += 18) p.rect({x, 182}, {4, 106}, shade(0.13f));
+    for (int x = 16; x < 294; x += 18) p.rect({float(x), 182}, {4, 106}, shade(0.13f));
     p.rect({0, 174}, {300, 10}, rgb(0xfafaf6));
 }
 
@@ -77,11 +77,15 @@ void shopDisplay(Painter& p, const Opening& o, int bay) {
     p.rect({0, 256}, {300, 44}, rgb(0x70747a));
 }
 
-void spandrel(Painter& p, const Opening&, int) { p.rect({0, 212}, {300, 8}, shade(0.25f)); }
+void spandrel(Painter& p, const Opening& /*opening*/, int /*bay*/) {
+    p.rect({0, 212}, {300, 8}, shade(0.25f));
+}
 
 void smallPanes(Painter& p, const Opening& o, int bay) {
-    for (float y = o.topLeft.y + 88; y < o.topLeft.y + o.size.y - 10; y += 42)
-        p.rect({o.topLeft.x, y}, {o.size.x, 5}, rgb(0xdadfe0));
+    constexpr float kPitch = 42;  // px between the bars
+    const float top = o.topLeft.y + 88, bottom = o.topLeft.y + o.size.y - 10;
+    for (int bar = 0; top + kPitch * float(bar) < bottom; ++bar)
+        p.rect({o.topLeft.x, top + kPitch * float(bar)}, {o.size.x, 5}, rgb(0xdadfe0));
     lintel(p, o, bay);
 }
 

@@ -20,10 +20,12 @@ void carvedWindow(Painter& p) {
     }
     p.rect({27, 28}, {74, 84}, rgb(kChalk));
     p.polygon({{16, 30}, {20, 21}, {64, 3}, {108, 21}, {112, 30}}, rgb(kChalk));
-    for (float x = 32; x < 100; x += 16)
+    for (int column = 32; column < 100; column += 16) {
+        const auto x = float(column);
         p.circle({x, 114}, 8, rgb(kChalk))
             .circle({x, 115}, 2.5f, rgb(0x3f7fb8))
             .circle({x, 24}, 2.5f, rgb(0x3f7fb8));
+    }
     paintWindow(p, {34, 36}, {60, 70}, 2, rgb(kChalk), 1);
 }
 
@@ -53,8 +55,8 @@ void doubleDoor(Painter& p, unsigned frame, unsigned leaf, bool glazed) {
 
 void rollerGate(Painter& p) {
     p.fill(rgb(0x50555c)).rect({5, 6}, {118, 122}, rgb(0xf4f4f4));
-    for (float y = 6; y < 128; y += 11) p.rect({5, y}, {118, 2}, dark(0.25f));
-    for (float x = 15; x < 110; x += 26) p.rect({x, 42}, {20, 12}, rgb(0x2c435c), 2);
+    for (int y = 6; y < 128; y += 11) p.rect({5, float(y)}, {118, 2}, dark(0.25f));
+    for (int x = 15; x < 110; x += 26) p.rect({float(x), 42}, {20, 12}, rgb(0x2c435c), 2);
 }
 
 /// Planks inside a frame, with a cross brace.
@@ -81,7 +83,8 @@ void clockFace(Painter& p) {
 void logEnds(Painter& p) {
     p.fill(rgb(0x33241a));
     for (int i = 0; i < 42; ++i) {
-        const Vec2 at{25.6f * (float(i % 6) + 0.5f * float(i / 6 % 2)), 22 * float(i / 6)};
+        const int row = i / 6, column = i % 6;  // every other row sits half a log along
+        const Vec2 at{25.6f * (float(column) + 0.5f * float(row % 2)), 22 * float(row)};
         const Color wood = mix(rgb(0xecd09a), rgb(0xc49a60), hashNoise(i, 0));
         p.circle(at, 12.6f, rgb(0x6e4c30))
             .circle(at, 10.6f, wood)
@@ -108,13 +111,17 @@ void chevron(Painter& p) {
 
 void pickets(Painter& p) {
     p.rect({0, 40}, {128, 10}, rgb(0xc8c8c8)).rect({0, 96}, {128, 10}, rgb(0xc8c8c8));
-    for (float x = 3; x < 128; x += 16)
+    for (int left = 3; left < 128; left += 16) {
+        const auto x = float(left);
         p.polygon({{x, 128}, {x, 16}, {x + 5.5f, 3}, {x + 11, 16}, {x + 11, 128}}, rgb(0xffffff));
+    }
 }
 
 void railings(Painter& p) {
     p.rect({0, 0}, {128, 12}, rgb(0xffffff)).rect({0, 108}, {128, 9}, rgb(0xffffff));
-    for (float x = 4; x < 128; x += 12.8f) p.rect({x, 0}, {5, 128}, rgb(0xffffff));
+    constexpr int kBars = 10;  // 12.8 px apart, a tenth of the tile
+    for (int bar = 0; bar < kBars; ++bar)
+        p.rect({4 + 12.8f * float(bar), 0}, {5, 128}, rgb(0xffffff));
 }
 
 void fairyLights(Painter& p) {

@@ -67,8 +67,11 @@ void bough(Painter& p, Random& random, bool snowy) {
         return Vec2{128 + across * down * 118, down * 250};
     };
     p.polygon({at(0, 0), at(-1.1f, 0.7f), at(0, 0.84f), at(1.1f, 0.7f)}, kDeepNeedles);
-    for (float down = 0.88f; down > 0.1f; down -= 0.055f) {
-        for (float across = -0.9f; across < 1; across += 0.15f) {
+    constexpr int kTiers = 15, kTufts = 13;  // from the foot up, and from left to right
+    for (int tier = 0; tier < kTiers; ++tier) {
+        const float down = 0.88f - 0.055f * float(tier);
+        for (int tuft = 0; tuft < kTufts; ++tuft) {
+            const float across = -0.9f + 0.15f * float(tuft);
             const float reach = down * (1 - 0.18f * across * across) * random.real(0.93f, 1.03f);
             const Color colour = mix(kDeepNeedles, kYoungNeedles, down * random.real(0.35f, 1.1f));
             p.polygon({at(across - 0.13f, reach - 0.05f), at(across, reach + 0.11f),

@@ -110,9 +110,11 @@ void paintBanner(Painter& p, int index) {
     const Sign& banner = kBanners[index];
     p.fill(rgb(banner.ground));
     for (const float left : {0.f, 432.f})
-        for (int i = 0; i < 20; ++i)
-            p.rect({left + 16 * float(i % 5), 16 * float(i / 5)}, {16, 16},
+        for (int i = 0; i < 20; ++i) {
+            const int row = i / 5, column = i % 5;
+            p.rect({left + 16 * float(column), 16 * float(row)}, {16, 16},
                    rgb(i % 2 ? kPaper : kInk));
+        }
     p.text(banner.words, {256, 32}, {.size = 46, .face = Typeface::BlackItalic, .maxWidth = 326},
            rgb(banner.letters));
 }

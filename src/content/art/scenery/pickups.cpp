@@ -48,11 +48,11 @@ void puzzlePiece(Mason& m) {
     constexpr float kHalf = 0.55f, kKnob = 0.23f, kReach = 0.17f;
     std::vector<Vec2> outline{{kHalf, -kHalf}};
     addArc(outline, {kHalf + kReach, 0}, kKnob, -138, 138);
-    outline.push_back({kHalf, kHalf});
+    outline.emplace_back(kHalf, kHalf);
     addArc(outline, {0, kHalf + kReach}, kKnob, -48, 228);
-    outline.push_back({-kHalf, kHalf});
+    outline.emplace_back(-kHalf, kHalf);
     addArc(outline, {kReach - kHalf, 0}, kKnob, 138, -138);
-    outline.push_back({-kHalf, -kHalf});
+    outline.emplace_back(-kHalf, -kHalf);
     addArc(outline, {0, kReach - kHalf}, kKnob, 228, -48);
     m.slab(outline, 0, 0.2f, paint(0xff8a1e));
 }

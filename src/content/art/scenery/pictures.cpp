@@ -39,7 +39,7 @@ Family familyOf(Picture picture) {
 /// The top left corner of every picture, by family. They are set out in rows, in order.
 const std::vector<std::vector<Vec2>>& corners() {
     static const auto all = [] {
-        std::vector<std::vector<Vec2>> result(size_t(Picture::Count));
+        std::vector<std::vector<Vec2>> result(static_cast<size_t>(Picture::Count));
         Vec2 next{0};
         for (size_t picture = 0; picture < result.size(); ++picture) {
             const Family family = familyOf(Picture(picture));

@@ -146,7 +146,9 @@ void snowman(Mason& m) {
 void festiveTree(Mason& m) {
     constexpr float kHeight = 11, kRadius = 3.4f;
     m.turned({}, {{1.6f, -0.5f}, {1.6f, 1.1f}}, 8, {Strip::Planks, 0xd8473a});
-    for (float y = 1; y < kHeight - 2; y += 1.5f) {
+    constexpr int kTiers = 6;  // 1.5 m apart, from 1 m up
+    for (int tier = 0; tier < kTiers; ++tier) {
+        const float y = 1 + 1.5f * float(tier);
         const float radius = kRadius * (1 - y / (kHeight + 1));
         m.turned({0, y, 0}, {{0, 0.2f}, {radius, 0}, {radius * 0.25f, 2.5f}}, 9,
                  {Strip::Leaves, 0x348050});
@@ -170,9 +172,10 @@ void festiveTree(Mason& m) {
 void pier(Mason& m) {
     const Plan deck{3, 14};
     m.box(deck, -0.2f, 0, {Strip::Siding, 0xb89868});
-    for (float z = -6.5f; z < 7; z += 3.25f)
+    for (int post = 0; post < 5; ++post)  // 3.25 m apart along the deck
         for (const float x : {-1.5f, 1.5f})
-            m.turned({x, 0, z}, {{0.14f, -4}, {0.14f, 0.55f}, {0, 0.58f}}, 5, kBark);
+            m.turned({x, 0, -6.5f + 3.25f * float(post)}, {{0.14f, -4}, {0.14f, 0.55f}, {0, 0.58f}},
+                     5, kBark);
     m.solid(deck, 0, -0.4f);
 }
 
@@ -183,9 +186,9 @@ void boat(Mason& m) {
         {0.55f, 0.45f, -2}, {0.75f, 0.42f, -0.6f}, {0.62f, 0.47f, 1}, {0, 0.62f, 2.2f}};
     const auto mirrored = [](Vec3 p) { return Vec3{-p.x, p.y, p.z}; };
     const auto bilge = [](Vec3 p) { return Vec3{p.x * 0.7f, -0.1f, p.z * 0.88f}; };
-    const auto planking = [&](Vec3 left, Vec3 right) {
-        m.face(bilge(left), bilge(right), right, left, hull);
-        m.face(bilge(right), bilge(left), left, right, inside);
+    const auto planking = [&](Vec3 aft, Vec3 fore) {
+        m.face(bilge(aft), bilge(fore), fore, aft, hull);
+        m.face(bilge(fore), bilge(aft), aft, fore, inside);
     };
     for (int i = 0; i < 3; ++i) {
         const Vec3 aft = kGunwale[i], fore = kGunwale[i + 1], floor{0, 0.22f, 0};

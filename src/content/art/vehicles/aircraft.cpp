@@ -33,8 +33,10 @@ Airframe airliner() {
     addWing(mesh, {1, -0.7f, 3}, 5.5f, {14, 0.4f, -3.5f}, 1.4f);
     addWing(mesh, {0.4f, 0.8f, -11.5f}, 2.8f, {5.2f, 1.1f, -14}, 1.1f);
     mesh.color(rgb(0x2b57a8)).cone({4.8f, -1.4f, 3.6f}, {4.8f, -1.4f, 0.2f}, 0.9f, 0.6f, 8);
-    for (float z = -8; z < 10; z += 1.1f)
-        mesh.color(kGlazing).panel({1.62f, 0.4f, z}, {0.45f, 0.45f}, {1, 0.25f, 0});
+    constexpr int kWindows = 17;  // 1.1 m apart, from 8 m behind the middle
+    for (int window = 0; window < kWindows; ++window)
+        mesh.color(kGlazing).panel({1.62f, 0.4f, -8 + 1.1f * float(window)}, {0.45f, 0.45f},
+                                   {1, 0.25f, 0});
     mesh.mirrorX().color(rgb(0x2b57a8));
     addWing(mesh, {0, 1, -9.5f}, 4.5f, {0, 6.2f, -13.6f}, 1.7f);
     mesh.color(kGlazing).sphere({0, 0.45f, 12.4f}, {1, 0.6f, 1.1f}, 8, 4);
@@ -93,6 +95,7 @@ Airframe balloon() {
     MeshBuilder mesh;
     for (int gore = 0; gore < kGores; ++gore) {
         std::vector<std::vector<Vec3>> rows;
+        rows.reserve(profile.size());
         for (const Vec2 point : profile)
             rows.push_back({atHeight(directionOf(360.0f * (gore + 1) / kGores) * point.x, point.y),
                             atHeight(directionOf(360.0f * gore / kGores) * point.x, point.y)});

@@ -1,5 +1,6 @@
 // Finds each level's way through its landscape.
 
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 
@@ -89,7 +90,8 @@ std::vector<RouteLeg> possibleStarts(const MapPlan& plan) {
     Random random{plan.layout.seed};
     shuffle(starts, random);
     // The early levels get the straight ones.
-    std::ranges::stable_partition(starts, [&](const RouteLeg& start) {
+    // The iterator form: clang cannot build the ranges one over these legs with this library.
+    std::stable_partition(starts.begin(), starts.end(), [&](const RouteLeg& start) {
         const Vec2 first = directionAt(plan.roads, start, start.from);
         return std::ranges::all_of(std::array{40.0f, 70.0f, 110.0f}, [&](float metres) {
             const float along = start.from + (forwards(start) ? metres : -metres);
@@ -148,8 +150,9 @@ float clearSpot(const RaceCourse& course, float distance, float clearance = kJun
                                     [&](float at) { return std::abs(at - spot) < clearance; }) &&
                !course.isHazard(spot);
     };
-    for (float shift = 0; shift < kGateSpacing / 3; shift += 2)
-        for (const float spot : {distance - shift, distance + shift})
+    constexpr float kStep = 2;  // metres either way between the spots tried
+    for (int step = 0; kStep * float(step) < kGateSpacing / 3; ++step)
+        for (const float spot : {distance - kStep * float(step), distance + kStep * float(step)})
             if (isClear(spot)) return spot;
     return distance;
 }
@@ -217,8 +220,9 @@ RaceCourse courseOf(Mode mode, int level) {
     closeSideRoads(course);
     const float length = course.finish - RaceCourse::kStart,
                 stretches = std::round(length / kGateSpacing);
-    for (float gate = 1; gate < stretches; ++gate)
-        course.gates.push_back(clearSpot(course, RaceCourse::kStart + length * gate / stretches));
+    for (int gate = 1; float(gate) < stretches; ++gate)
+        course.gates.push_back(
+            clearSpot(course, RaceCourse::kStart + length * float(gate) / stretches));
     return course;
 }
 

@@ -23,11 +23,12 @@ void closeRoad(Trackside& track, const Closure& closure) {
         sceneryModel(track.paved ? Scenery::RaceBarrier : Scenery::RoadBarrier);
     const Vec3 across = atHeight(rightOf(closure.direction), 0);
     const float facing = headingOf(-closure.direction), width = barrier.size.x;
-    const float count = std::ceil(2 * closure.halfWidth / width);
-    for (float i = 0; i < count; ++i)
-        track.put(barrier,
-                  track.onGround(closure.position + across * ((i - (count - 1) / 2) * width)),
-                  facing);
+    const int count = static_cast<int>(std::ceil(2 * closure.halfWidth / width));
+    for (int i = 0; i < count; ++i)
+        track.put(
+            barrier,
+            track.onGround(closure.position + across * ((float(i) - float(count - 1) / 2) * width)),
+            facing);
     if (std::abs(closure.turn) < 30) return;
     for (const float offset : {-2.7f, 0.0f, 2.7f})
         track.put(
@@ -39,6 +40,8 @@ void closeRoad(Trackside& track, const Closure& closure) {
 /// Round the outside of every sharp bend, each turned to the approaching driver.
 void putChevrons(Trackside& track) {
     const DrivingLine& centre = track.course.centre;
+    // A walk along the course that leaps on past each chevron it puts up: no count of steps.
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter)
     for (float at = RaceCourse::kStart; at < endOf(track.course); at += 2) {
         const float bend = centre.curvature(at, kBendSpan);
         if (std::abs(bend) < kSharpBend) continue;
@@ -76,7 +79,9 @@ void tapeOff(Trackside& track, float side) {
     const RaceCourse& course = track.course;
     std::optional<Vec3> before;
     int count = 0;
-    for (float at = 2 * RaceCourse::kStart + 8; at < course.finish - 30; at += kSpacing) {
+    const float first = 2 * RaceCourse::kStart + 8;
+    for (int post = 0; first + kSpacing * float(post) < course.finish - 30; ++post) {
+        const float at = first + kSpacing * float(post);
         const bool taped = std::abs(course.centre.curvature(at, 1.5f * kBendSpan)) > kAnyBend ||
                            std::ranges::any_of(course.junctions, [&](float junction) {
                                return std::abs(junction - at) < 24;
@@ -205,6 +210,8 @@ void gatherCrowds(Trackside& track) {
         if (const float bend = course.centre.curvature(junction, kBendSpan);
             std::abs(bend) > kSharpBend)
             track.putSpectators(junction + 16, outsideOf(bend), 4);
+    // A walk along the course that leaps on past each hazard it finds: no count of steps.
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter)
     for (float at = RaceCourse::kStart; at < course.finish; at += 4) {
         if (!course.isHazard(at)) continue;
         for (const float side : kSides) track.putSpectators(at + 4 * side, side, 4);

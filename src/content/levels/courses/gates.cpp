@@ -41,11 +41,11 @@ MeshPtr archMesh(float half) {
     MeshBuilder mesh;
     for (int i = 0; i < 5; ++i) {
         const Vec3 from = corners[i], to = corners[i + 1];
-        const float bands = 2 * std::floor(glm::distance(from, to) / 2.8f) + 1;
-        for (float band = 0; band < bands; ++band)
-            mesh.color(std::fmod(band, 2.0f) == 0 ? kGreen : kWhite)
-                .cylinder(glm::mix(from, to, band / bands), glm::mix(from, to, (band + 1) / bands),
-                          kTube, 10, Ends::Open);
+        const int bands = 2 * static_cast<int>(std::floor(glm::distance(from, to) / 2.8f)) + 1;
+        const auto at = [&](int band) { return glm::mix(from, to, float(band) / float(bands)); };
+        for (int band = 0; band < bands; ++band)
+            mesh.color(band % 2 == 0 ? kGreen : kWhite)
+                .cylinder(at(band), at(band + 1), kTube, 10, Ends::Open);
         mesh.color(kGreen).sphere(to, kTube, 10, 6);
     }
     return mesh.share();

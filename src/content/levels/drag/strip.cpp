@@ -57,7 +57,8 @@ void addStartTree(Venue& venue, GAME_MANAGER& game) {
 
 void paintTrack(Venue& venue) {
     constexpr float kPiece = 40;  // short pieces, so that those out of sight are not drawn
-    for (float z = kAsphalt.min.y; z < kAsphalt.max.y; z += kPiece) {
+    for (int piece = 0; kAsphalt.min.y + kPiece * float(piece) < kAsphalt.max.y; ++piece) {
+        const float z = kAsphalt.min.y + kPiece * float(piece);
         for (const float side : {-1.f, 1.f}) {
             const auto along = [&](float x) {
                 return std::vector<Vec2>{{side * x, z}, {side * x, z + kPiece}};
@@ -105,7 +106,10 @@ void addSide(Venue& venue, LampField& floodlights, float side) {
     venue.wall(Scenery::SponsorBoard, fromTo(kWallOffset, kLength - 120, kLength + 60));
     venue.wall(Scenery::ConcreteBarrier, fromTo(kWallOffset, kLength + 60, end), true, 1);
 
-    for (float z = side > 0 ? -12 : 8; z < end; z += 40) {
+    constexpr float kPitch = 40;             // metres between the floodlights
+    const float first = side > 0 ? -12 : 8;  // the two sides take turns
+    for (int light = 0; first + kPitch * float(light) < end; ++light) {
+        const float z = first + kPitch * float(light);
         venue.show(Scenery::Floodlight, {side * 11, z}, facing);
         floodlights.lamps.push_back(
             {onVenue({side * 10.2f, z}, 13.2f), rgb(0xfff4dc).shaded(0.62f), 27, 9});
@@ -130,7 +134,8 @@ void addCrowd(Venue& venue, float z) {
 
 std::vector<Vec3> viewpoints() {
     std::vector<Vec3> places;
-    for (float z = 14; z < kAsphalt.max.y; z += 110) places.push_back(onVenue({8.6f, z}, 3));
+    for (int z = 14; float(z) < kAsphalt.max.y; z += 110)
+        places.push_back(onVenue({8.6f, float(z)}, 3));
     return places;
 }
 

@@ -206,9 +206,12 @@ bool onTheLine(Vec2 at, const std::vector<Bend>& bends) {
 /// slide would need to circle there.
 void scatterTyres(Venue& venue, const Figure& figure, const std::vector<Bend>& bends) {
     const float jitter = figure.tyresApart / 5;
-    for (float x = -kEndOffset - kWallRadius; x <= kEndOffset + kWallRadius; x += figure.tyresApart)
-        for (float y = -kWallRadius; y <= kWallRadius; y += figure.tyresApart) {
-            const Vec2 at = Vec2{x, y} + venue.random.insideUnitCircle() * jitter;
+    const Vec2 first{-kEndOffset - kWallRadius, -kWallRadius};
+    const auto place = [&](int step, float from) { return from + figure.tyresApart * float(step); };
+    for (int column = 0; place(column, first.x) <= kEndOffset + kWallRadius; ++column)
+        for (int row = 0; place(row, first.y) <= kWallRadius; ++row) {
+            const Vec2 grid{place(column, first.x), place(row, first.y)};
+            const Vec2 at = grid + venue.random.insideUnitCircle() * jitter;
             const float fromEnd = std::max(std::abs(at.x) - kEndOffset, 0.f);
             if (std::hypot(fromEnd, at.y) > kWallRadius - kWallClearance) continue;
             if (onTheLine(at, bends)) continue;

@@ -56,8 +56,8 @@ Course& Course::ramp(float metres, float rise) {
     return *this;
 }
 
-Course& Course::turn(float angle, float curvature) {
-    extend(radians(angle) / std::abs(curvature), curvature, 0);
+Course& Course::turn(float degrees, float curvature) {
+    extend(radians(degrees) / std::abs(curvature), curvature, 0);
     return *this;
 }
 

@@ -52,7 +52,7 @@ private:
         const auto stub = [&](PathPoint point, bool backwards) {
             const float length =
                 kRunOut + kCarHalfSize.y + (backwards ? -kAxleToMiddle : kAxleToMiddle);
-            for (float done = 0; done < length; done += kPathStep) {
+            for (int step = 0; kPathStep * float(step) < length; ++step) {
                 point.pose = point.pose.moved(backwards ? -kPathStep : kPathStep);
                 lane_.push_back(point);
             }
@@ -84,7 +84,10 @@ private:
             return;
         }
         // The nose swings wide in a tight turn, and the edge gives way to it.
-        for (float out = 0; out < 0.7f; out += 0.1f) {
+        constexpr float kNudge = 0.1f;  // metres
+        constexpr int kNudges = 7;      // up to 0.6 m out
+        for (int nudge = 0; nudge < kNudges; ++nudge) {
+            const float out = kNudge * float(nudge);
             if (place(
                     {obstacle.prop, obstacle.pose.moved(0, side * out), point.height, point.slope}))
                 return;
@@ -160,7 +163,7 @@ private:
 
     void furnishKerb() {
         const Pose parked = course_.bayPose().turned(180);
-        const float side = static_cast<float>(course_.kerbSide);
+        const auto side = static_cast<float>(course_.kerbSide);
         for (const float ahead :
              {-2 * kKerbPitch, -kKerbPitch, kKerbPitch + 1.6f, 2 * kKerbPitch + 1.6f}) {
             parkCar(parked.moved(ahead));

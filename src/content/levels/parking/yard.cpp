@@ -1,5 +1,7 @@
 // The yard that is fitted round a course, and the town round the yard.
 
+#include <span>
+
 #include "content/levels/parking/parking_level.h"
 
 namespace tamrin::parking {
@@ -28,6 +30,10 @@ std::array<Side, 4> sidesOf(Area yard) {
 }
 
 void addBays(Venue& venue, const Side& side) {
+    // The bays step by summing their width, and what stands in them comes from the venue's one
+    // random stream: counting the steps instead could round a side to a bay more or less and move
+    // all that the venue lays after it.
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter)
     for (float along = kBayDepth + 3; along < side.length - kBayDepth - 3; along += kBayWidth) {
         const Pose bay = side.at(along, -kBayDepth / 2 - 0.2f);
         venue.outline(bay.at, {kBayWidth, kBayDepth}, bay.heading, 0.1f);
@@ -41,8 +47,9 @@ void addPavement(Venue& venue, const Side& side) {
     venue.smear({side.at(0, 0).at, side.at(side.length, 0).at}, 2.4f, 0.25f);
     venue.wall(venue.random.oneIn(2) ? Scenery::Hedge : Scenery::IronFence,
                {side.at(-kPavement, kPavement).at, side.at(side.length + kPavement, kPavement).at});
-    int index = 0;
-    for (float along = 4; along < side.length; along += 11, ++index) {
+    constexpr float kFirst = 4, kPitch = 11;  // metres
+    for (int index = 0; kFirst + kPitch * float(index) < side.length; ++index) {
+        const float along = kFirst + kPitch * float(index);
         const Pose kerbside = side.at(along, 0.9f), back = side.at(along, kPavement - 1);
         if (index % 2 == 0) venue.put(Scenery::StreetLamp, kerbside.at, kerbside.heading);
         else if (index % 4 == 1) venue.put(Scenery::Bench, back.at, back.heading);
@@ -109,9 +116,9 @@ void fillFreeGround(Venue& venue, Area free, const Course& course, const Layout&
     };
     constexpr std::array kFillers{addPlanter, addPlanter, addPlanter, addParkedPair, addStore};
     const Vec2 cells = glm::max(glm::floor(free.size() / kGrid), Vec2{1});
-    for (float z = 0; z <= cells.y; ++z) {
-        for (float x = 0; x <= cells.x; ++x) {
-            const Vec2 at = free.min + free.size() * Vec2{x, z} / cells;
+    for (int z = 0; float(z) <= cells.y; ++z) {
+        for (int x = 0; float(x) <= cells.x; ++x) {
+            const Vec2 at = free.min + free.size() * Vec2{float(x), float(z)} / cells;
             if (isFree(at) && !venue.random.oneIn(4)) venue.random.pick(kFillers)(venue, at);
         }
     }

@@ -70,9 +70,9 @@ void addBrakeZones(Object& parent, const RaceCourse& course, float cruise) {
 std::vector<Vec3> waypointsFor(const RaceCourse& course, const GridPlace& place) {
     const DrivingLine line = course.lineFrom(-RaceCourse::kLane, 0);
     std::vector<Vec3> points;
-    for (float at = RaceCourse::kStart;
-         at < course.finish + RaceCourse::kRunOut / 2 - 2 * place.behind; at += kWaypointSpacing)
-        points.push_back(line.at(at));
+    const float end = course.finish + RaceCourse::kRunOut / 2 - 2 * place.behind;
+    for (int point = 0; RaceCourse::kStart + kWaypointSpacing * float(point) < end; ++point)
+        points.push_back(line.at(RaceCourse::kStart + kWaypointSpacing * float(point)));
     return points;
 }
 

@@ -69,8 +69,9 @@ void dressForecourt(Site& site, Vec2 house, const Frontage& row, Random& random)
     if (row.setback >= kRoomForCars && house.x >= kBlockOfFlats) {
         const Vec2 bays{house.x / 4 + 1, house.y / 2 + row.setback - 2.6f};
         site.patch(Surface::Asphalt, bays, {house.x / 2 - 4, 5.6f});
-        for (float x = 5; x < house.x / 2 - 2; x += 2.9f)
-            if (random.oneIn(3)) site.park({x, bays.y}, 180);
+        constexpr float kFirst = 5, kBayWidth = 2.9f;  // metres
+        for (int bay = 0; kFirst + kBayWidth * float(bay) < house.x / 2 - 2; ++bay)
+            if (random.oneIn(3)) site.park({kFirst + kBayWidth * float(bay), bays.y}, 180);
     }
     if (green) {
         const float y = house.y / 2 + row.setback - 2.2f;

@@ -10,7 +10,8 @@ namespace {
 constexpr int kSize = 512;
 
 /// Short strokes at random, which wrap round the edges. Lengths are pixels.
-void flecks(Painter& painter, int count, std::vector<Color> colors, float length, float width) {
+void flecks(Painter& painter, int count, const std::vector<Color>& colors, float length,
+            float width) {
     Random random(count);
     for (int n = 0; n < count; ++n) {
         const Vec2 at = Vec2{random.unit(), random.unit()} * painter.size();
@@ -39,8 +40,8 @@ void cracks(Painter& painter, int cells, float width, Color color, float coverag
 }
 
 /// Stalks that rise from the bottom edge; `tip` draws whatever each ends in.
-void stalks(Painter& painter, int count, std::vector<Color> colors, float width, float shortest,
-            const std::function<void(Vec2 top, Random&)>& tip = {}) {
+void stalks(Painter& painter, int count, const std::vector<Color>& colors, float width,
+            float shortest, const std::function<void(Vec2 top, Random&)>& tip = {}) {
     Random random(count);
     const Vec2 size = painter.size();
     for (int n = 0; n < count; ++n) {
@@ -52,7 +53,6 @@ void stalks(Painter& painter, int count, std::vector<Color> colors, float width,
         if (tip) tip(top, random);
     }
 }
-
 
 /// What turns `ground` into `color` in a layer that scales what lies beneath by twice its own
 /// colour.
@@ -145,7 +145,7 @@ TexturePtr snowyAsphalt() {
 TexturePtr paving() {
     return paintTexture(kSize, kSize, [](Painter& p) {
         constexpr int kSlabs = 8;
-        constexpr float kSlab = kSize / kSlabs;
+        constexpr float kSlab = float(kSize) / kSlabs;
         const std::vector<Color> colors{rgb(0xb9b3a8), rgb(0xb1aca3), rgb(0xc1baad), rgb(0xb8ab9f)};
         Random random(3);
         p.fill(rgb(0x858076));
@@ -185,8 +185,8 @@ TexturePtr ruts(bool snowy) {
                                        0.6f - std::abs(across - 0.27f) / 0.07f);
             const float fringe =
                 1 - glm::smoothstep(0.3f, 0.48f, across + 0.2f * (tileNoise(uv, 10, 3, 23) - 0.5f));
-            const Color wornIn = mix(
-                worn, deep, clamp01(clamp01(rut) * (0.2f + streaks) + 0.5f * (streaks - 0.4f)));
+            const Color wornIn =
+                mix(worn, deep, clamp01(clamp01(rut) * (0.2f + streaks) + 0.5f * (streaks - 0.4f)));
             return scalingTo(wornIn, ground).withAlpha(fringe * 0.72f);
         });
         p.grain(0.07f);
@@ -218,8 +218,9 @@ TexturePtr wheat() {
 TexturePtr sunflowers() {
     return paintTexture(kSize, 256, [](Painter& p) {
         stalks(p, 17, {rgb(0x5b8a32), rgb(0x4c7a2c)}, 4, 0.6f, [&](Vec2 top, Random& random) {
-            for (float y = top.y + 34; y < 240; y += 21)
-                p.ellipse({top.x + random.real(-15, 15), y}, {15, 8},
+            const float lowest = top.y + 34;
+            for (int leaf = 0; lowest + 21 * float(leaf) < 240; ++leaf)
+                p.ellipse({top.x + random.real(-15, 15), lowest + 21 * float(leaf)}, {15, 8},
                           rgb(0x55892f).shaded(random.real(0.75f, 1.15f)));
             p.fill(Path::star(top, 22, 14, 13), rgb(0xfacb1e)).circle(top, 9.5f, rgb(0x54361a));
         });

@@ -14,7 +14,10 @@ constexpr float kSearchRadius = 200;
 constexpr float kSteepest = 0.16f;
 
 bool isGentle(const MapPlan& plan, const Plot& way) {
-    for (float along = -way.size.y / 2; along < way.size.y / 2; along += 2) {
+    constexpr float kStep = 2;  // m between the points tried along the way
+    const float start = -way.size.y / 2;
+    for (int step = 0; start + kStep * float(step) < way.size.y / 2; ++step) {
+        const float along = start + kStep * float(step);
         const auto height = [&](float x, float y) {
             return plan.groundHeight(way.toWorld({x, along + y}));
         };

@@ -176,7 +176,8 @@ void standPanels(MapPlan& plan, Scenery panel, int variant, Vec2 from, Vec2 to, 
     const float count = std::max(1.f, std::round(length / own)),
                 heading = headingOf(to - from) - 90;
     std::vector<Plot> taken;
-    for (float n = 0.5f; n < count; ++n) {
+    for (int section = 0; 0.5f + float(section) < count; ++section) {
+        const float n = 0.5f + float(section);
         const Plot plot{glm::mix(from, to, n / count), {length / count, 1.05f}, heading};
         // Its ends may touch whatever the fence runs up to.
         if (!plan.isFree({plot.centre, {plot.size.x - 1.6f, plot.size.y}, heading}, most)) continue;

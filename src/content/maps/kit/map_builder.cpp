@@ -135,7 +135,7 @@ const MapAssets& assetsOf(const MapPlan& plan) {
 void addGround(Object& parent, const MapPlan& plan, const MapAssets& assets) {
     Object& ground =
         parent.addChild("terrain", atHeight(plan.heights.origin, plan.layout.terrainOriginY));
-    Terrain& terrain = ground.add<Terrain>(assets.terrain);
+    auto& terrain = ground.add<Terrain>(assets.terrain);
     ground.add<TerrainCollider>(assets.terrain).material = terrainPhysicMaterial();
 
     Object& trunks = parent.addChild("trunks");
@@ -249,8 +249,10 @@ Wading wadingAt(const MapPlan& plan, const Ford& ford) {
     const RoadPoint near = plan.roads.nearest(ford.at);
     const Polyline& road = plan.roads.links[near.link].line;
     Wading wading{.link = near.link};
-    for (float along = std::max(0.f, near.along - kReach);
-         along < std::min(road.length(), near.along + kReach); along += kStep) {
+    const float first = std::max(0.f, near.along - kReach),
+                end = std::min(road.length(), near.along + kReach);
+    for (int step = 0; first + kStep * float(step) < end; ++step) {
+        const float along = first + kStep * float(step);
         const Shore& shore = plan.shores.nearest(planOf(road.at(along)));
         if (shore.distance > 0 || shore.frozen) continue;
         if (wading.to < wading.from) wading.from = along;
@@ -328,7 +330,7 @@ void buildMap(Object& parent, const MapPlan& plan, const MapOptions& options) {
     addSurfaces(parent, plan, assets);
 
     Object& scenery = parent.addChild("scenery");
-    StaticBatch& batch = scenery.add<StaticBatch>();
+    auto& batch = scenery.add<StaticBatch>();
     scenery.add<MeshCollider>(assets.clutter);
     addThings(scenery, batch, plan, plan.things, false);
     if (options.fixedRoadside) addThings(scenery, batch, plan, plan.roadside, true);

@@ -34,14 +34,16 @@ void stripe(Surfaces& surfaces, const Carriageway& way, float from, float to, fl
 void dashes(Surfaces& surfaces, const Carriageway& way, float from, float to, float offset,
             float period) {
     const float count = std::round((to - from) / period);
-    for (float n = 0; n < count; ++n)
-        stripe(surfaces, way, lerp(from, to, (n + 0.3f) / count),
-               lerp(from, to, (n + 0.7f) / count), offset);
+    for (int n = 0; float(n) < count; ++n)
+        stripe(surfaces, way, lerp(from, to, (float(n) + 0.3f) / count),
+               lerp(from, to, (float(n) + 0.7f) / count), offset);
 }
 
 /// Patches of newer asphalt.
 void mend(Surfaces& surfaces, const Carriageway& way) {
     Random random(way.sections.size());
+    // The patches lie at random gaps: a walk along the way, with no count of steps.
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter)
     for (float along = way.link.open.from + random.real(8, 60); along < way.link.open.to - 14;
          along += random.real(14, 110)) {
         const float lane = way.standard.laneOffset * (random.oneIn(2) ? 1.f : -1.f);
@@ -63,9 +65,11 @@ bool isCrossroads(const RoadNetwork& roads, int junction) {
 float crossing(Surfaces& surfaces, const Carriageway& way, float mouth, float sign) {
     const float far = mouth + sign * kCrossingDepth, stop = far + sign * 1.5f,
                 edge = way.standard.halfWidth;
-    for (float offset = 0.5f; offset < edge - 0.5f; ++offset)
-        for (const float hand : {-1.f, 1.f})
+    for (int bar = 0; 0.5f + float(bar) < edge - 0.5f; ++bar)
+        for (const float hand : {-1.f, 1.f}) {
+            const float offset = 0.5f + float(bar);
             stripe(surfaces, way, std::min(mouth, far), std::max(mouth, far), hand * offset, 0.5f);
+        }
     stripe(surfaces, way, stop - 0.2f, stop + 0.2f, -sign * (edge - 0.3f) / 2, edge - 0.3f);
     return stop;
 }
@@ -109,7 +113,8 @@ void paintBays(Surfaces& surfaces, const Yard& yard) {
                        kUp * (kPavingLift + 0.02f));
     };
     if (edge.x < kBesideDrive + 2 * kBayWidth + 1) return;
-    for (float x = kBesideDrive; x < edge.x - 1; x += kBayWidth) {
+    for (int bay = 0; kBesideDrive + kBayWidth * float(bay) < edge.x - 1; ++bay) {
+        const float x = kBesideDrive + kBayWidth * float(bay);
         for (const float line : {-x, x}) {
             const float left = line - kLineWidth / 2, right = line + kLineWidth / 2,
                         back = edge.y - kBayDepth, front = edge.y - 0.4f;

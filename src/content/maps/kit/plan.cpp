@@ -124,11 +124,14 @@ void layRoads(MapPlan& plan) {
 
 void parkInBays(Site& site, Random& random) {
     using namespace planning;
-    for (float x = kBesideDrive + 1.5f * kBayWidth; x < site.edge().x - 2.5f; x += kBayWidth)
+    const float first = kBesideDrive + 1.5f * kBayWidth;
+    for (int bay = 0; first + kBayWidth * float(bay) < site.edge().x - 2.5f; ++bay) {
+        const float x = first + kBayWidth * float(bay);
         for (const float hand : {-1.f, 1.f})
             if (random.oneIn(3))
                 site.park({hand * x, site.edge().y - kBayDepth / 2 - 0.2f},
                           random.oneIn(3) ? 180 : 0);
+    }
 }
 
 /// A strip of grass too narrow to be a lawn is paved over.

@@ -37,7 +37,12 @@ void plantUndergrowth(MapPlan& plan, Vec2 at, Random& random) {
 
 template <class Visit>
 void jitteredGrid(Vec2 low, Vec2 high, float spacing, Random& random, Visit visit) {
+    // The rows and columns step by summing the spacing, and every map's dressing after its first
+    // wood is drawn from the same random stream: counting the steps instead would round one grid
+    // to a row more or less and move all that follows.
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter)
     for (float z = low.y; z < high.y; z += spacing)
+        // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter): as above
         for (float x = low.x; x < high.x; x += spacing)
             visit(
                 Vec2{x + random.real(0.f, 0.85f * spacing), z + random.real(0.f, 0.85f * spacing)});
@@ -118,7 +123,8 @@ void plantWaysides(MapPlan& plan, Random& random) {
     constexpr float kStep = 9;
     for (const RoadLink& link : plan.roads.links) {
         const float edge = standardOf(link.kind).outerWidth();
-        for (float along = 0; along < link.line.length(); along += kStep) {
+        for (int step = 0; kStep * float(step) < link.line.length(); ++step) {
+            const float along = kStep * float(step);
             for (const float hand : {-1.f, 1.f}) {
                 const auto beside = [&](float nearest, float furthest) {
                     return link.line.beside(along, hand * (edge + random.real(nearest, furthest)));
@@ -184,7 +190,8 @@ void hedgeIn(MapPlan& plan, const Field& field, Random& random) {
     const Vec2 corners[]{-half, {half.x, -half.y}, half, {-half.x, half.y}, -half};
     for (int n = 0; n < 4; ++n) {
         const float length = glm::distance(corners[n], corners[n + 1]);
-        for (float along = 0; along < length; along += kSpacing) {
+        for (int step = 0; kSpacing * float(step) < length; ++step) {
+            const float along = kSpacing * float(step);
             const Vec2 at =
                 field.plot.toWorld(glm::mix(corners[n], corners[n + 1], along / length));
             if (undulation(at, 45, plan.layout.seed + 16) > -0.1f)

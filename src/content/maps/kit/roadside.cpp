@@ -69,10 +69,11 @@ struct Driven {
 };
 
 void furnishStreet(const Driven& way, Random& random) {
-    const float count = std::max(1.f, std::round(way.length() / (2 * kLampSpacing)));
-    for (float n = 0.25f; n < count; ++n) {
-        way.put(Scenery::StreetLamp, 0, way.length() * n / count, -0.4f, -90);
-        if (random.oneIn(2)) way.put(Scenery::Bin, 0, way.length() * n / count + 4, -0.5f, -90);
+    const int count = std::max(1, static_cast<int>(std::round(way.length() / (2 * kLampSpacing))));
+    for (int lamp = 0; lamp < count; ++lamp) {
+        const float along = way.length() * (0.25f + float(lamp)) / float(count);
+        way.put(Scenery::StreetLamp, 0, along, -0.4f, -90);
+        if (random.oneIn(2)) way.put(Scenery::Bin, 0, along + 4, -0.5f, -90);
     }
     if (way.meets(way.exit(), RoadKind::Street)) way.sign(RoadSignFace::Crossing, way.length() - 7);
     if (way.meets(way.entry(), RoadKind::Country)) way.sign(RoadSignFace::Limit60, 4);
@@ -95,8 +96,10 @@ void furnishOpenRoad(const Driven& way) {
     if (way.link.kind != RoadKind::Highway && way.length() > 200)
         way.sign(RoadSignFace::Limit90, 45);
     if (way.link.kind == RoadKind::Highway)
-        for (float distance = 35; distance < way.length() - 40; distance += 5 * kLampSpacing)
-            way.put(Scenery::StreetLamp, 0, distance, 1.2f, -90);
+        for (int lamp = 0; 35 + 5 * kLampSpacing * float(lamp) < way.length() - 40; ++lamp)
+            way.put(Scenery::StreetLamp, 0, 35 + 5 * kLampSpacing * float(lamp), 1.2f, -90);
+    // A walk along the way that leaps a quiet stretch on from each sign it puts up: no count.
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter)
     for (float distance = kWarning; distance < way.length(); distance += 10) {
         if (std::abs(way.curvature(distance)) < kSharpBend) continue;
         way.sign(way.plan.layout.snowy ? RoadSignFace::Slippery : RoadSignFace::Bends,

@@ -45,6 +45,7 @@ std::vector<Pointing> waysOn(const MapPlan& plan, const Fingerpost& post) {
                    deltaAngle(headingOf(travel), headingOf(line.directionAt(past)))};
     }
     std::vector<Pointing> ways;
+    ways.reserve(byLink.size());
     for (const auto& [link, way] : byLink) ways.push_back(way);
     std::ranges::sort(ways, {}, [](const Pointing& way) { return std::abs(way.turn + 5); });
     return ways;

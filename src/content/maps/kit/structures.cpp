@@ -68,13 +68,16 @@ void raiseTunnel(Surfaces& surfaces, const Tunnel& tunnel) {
     const auto topAt = [&](float x) {
         return Vec2{x, hillAt(hill.toWorld({x, -hill.size.y / 2})) - floor + 0.3f};
     };
-    for (float x = -hill.size.x / 2; x < hill.size.x / 2; x += kSpacing) {
+    const float left = -hill.size.x / 2;
+    for (int slice = 0; left + kSpacing * float(slice) < hill.size.x / 2; ++slice) {
+        const float x = left + kSpacing * float(slice);
         const float bottom = std::abs(x + kSpacing / 2) < kTunnelHalfWidth ? kTunnelHeight : -6;
         mesh.extrude({{x, bottom}, topAt(x), topAt(x + kSpacing), {x + kSpacing, bottom}}, -0.3f,
                      0.3f);
     }
     const auto darknessAt = [](float depth) { return glm::smoothstep(-8.f, 42.f, depth); };
-    for (float z = 0; z < kTunnelLength; z += 2 * kSpacing) {
+    for (int bay = 0; 2 * kSpacing * float(bay) < kTunnelLength; ++bay) {
+        const float z = 2 * kSpacing * float(bay);
         const float middle = z + kSpacing + 0.3f;
         mesh.color(kWhite.shaded(0.7f * (1 - darknessAt(z))));
         mesh.panel({0, kTunnelHeight, middle}, {2 * kTunnelHalfWidth, 2 * kSpacing}, -kUp);

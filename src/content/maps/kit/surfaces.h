@@ -13,6 +13,9 @@ public:
     struct Key {
         Look look;
         int column, row;
+        // There is no pointer here: the check misreads the comparison that the compiler writes
+        // for a defaulted operator.
+        // NOLINTNEXTLINE(modernize-use-nullptr)
         auto operator<=>(const Key&) const = default;
     };
     /// Vertices from left to right.
@@ -22,7 +25,7 @@ public:
 
     /// Joins rows of equal length, each ahead of the last as seen from above.
     void sheet(Look look, const std::vector<Row>& rows);
-    void add(Look look, const Mesh& mesh);
+    void add(Look look, const Mesh& part);
     /// A sheet over a plot; `make` gets each point and its place in the plot, 0..1 each way.
     void cover(Look look, const Plot& plot, float spacing,
                const std::function<Vertex(Vec2 point, Vec2 unit)>& make);

@@ -30,7 +30,12 @@ void sowCrops(TerrainData& data, const MapPlan& plan) {
     for (const Field& field : plan.layout.fields) {
         if (field.crop != Crop::Wheat && field.crop != Crop::Sunflowers) continue;
         const Vec2 half = field.plot.size / 2.f - 3.f;
+        // The rows and columns step by summing the spacing, and every field's crop comes from
+        // the same random stream: counting the steps instead could round a field to a row more or
+        // less and move all the crops that follow.
+        // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter)
         for (float y = -half.y; y < half.y; y += kSpacing) {
+            // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter): as above
             for (float x = -half.x; x < half.x; x += kSpacing) {
                 const Vec2 at = field.plot.toWorld(Vec2{x, y} + random.insideUnitCircle());
                 if (plan.use.nearest(at) != LandUse::Field) continue;

@@ -35,8 +35,11 @@ void addBystander(Object& parent, Vec3 position, Random& random) {
 
 float highestGround(const MapPlan& plan, Vec2 from, Vec2 to) {
     float highest = plan.groundHeight(to);
-    for (float share = 0; share < 1; share += 0.02f)
+    constexpr int kSamples = 50;  // along the way, besides its end
+    for (int sample = 0; sample < kSamples; ++sample) {
+        const float share = float(sample) / kSamples;
         highest = std::max(highest, plan.groundHeight(glm::mix(from, to, share)));
+    }
     return highest;
 }
 

@@ -115,7 +115,9 @@ Route reversed(Route route) {
 std::vector<Wayside> waysides(const RoadNetwork& roads, float spacing, float margin) {
     std::vector<Wayside> found;
     for (const RoadLink& link : roads.links) {
-        for (float in = margin; in < link.open.to - link.open.from - margin; in += spacing) {
+        const float length = link.open.to - link.open.from;
+        for (int step = 0; margin + spacing * float(step) < length - margin; ++step) {
+            const float in = margin + spacing * float(step);
             found.push_back({&link, link.open.from + in, true});
             found.push_back({&link, link.open.to - in, false});
         }

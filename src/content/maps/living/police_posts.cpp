@@ -62,7 +62,7 @@ bool isStraight(const Wayside& way, float reach) {
 bool hasRunUp(const MapPlan& plan, const Wayside& way) {
     constexpr float kRunUp = 400, kStep = 40;
     Vec2 point = way.beside(0), direction = way.direction();
-    for (float back = 0; back < kRunUp; back += kStep) {
+    for (int step = 0; kStep * float(step) < kRunUp; ++step) {
         const RoadPoint before = plan.roads.nearest(point - direction * kStep);
         const RoadLink& link = plan.roads.links[before.link];
         if (link.road != way.link->road || before.distance > 4) return false;
@@ -129,7 +129,7 @@ Object& addBeaconGlow(Object& car) {
     Object& glow = car.addChild("Beacon glow", kUp * 2.4f);
     if (shared.MENU_MANAGER.WEATHER == kSunny) return glow;
     for (const Color color : {rgb(0x3a6bff), rgb(0xff2a2a)}) {
-        Light& light = glow.addChild("Light").add<Light>();
+        auto& light = glow.addChild("Light").add<Light>();
         light.color = color;
         light.range = 12;
     }
@@ -194,8 +194,12 @@ void buildRoadBlock(Object& block, float halfWidth) {
     Object& lookout = block.addChild("Lookout", {halfWidth - 1.8f, 1, -5});
     lookout.add<BoxCollider>(Vec3(1, 2, 6)).setTrigger(true);
     lookout.add<COLLIDER_CHECK>().OBJ = car;
-    for (float x = 1.3f - halfWidth; x < halfWidth - 4.6f; x += 2.6f)
-        addProp(block, sceneryModel(Scenery::RoadBarrier), {x, 0, 0}, 180).add<DESTROY_1>();
+    constexpr float kBarrierPitch = 2.6f;  // metres
+    const float first = kBarrierPitch / 2 - halfWidth;
+    for (int barrier = 0; first + kBarrierPitch * float(barrier) < halfWidth - 4.6f; ++barrier)
+        addProp(block, sceneryModel(Scenery::RoadBarrier),
+                {first + kBarrierPitch * float(barrier), 0, 0}, 180)
+            .add<DESTROY_1>();
 }
 
 void addRoadBlocks(Object& police, const MapPlan& plan) {

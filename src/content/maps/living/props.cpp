@@ -61,7 +61,7 @@ Object& addSignalLamp(Object& post, int index, Color color) {
     auto& renderer = lamp.add<MeshRenderer>(lens, makeMaterial({.color = color, .lit = false}));
     renderer.castsShadow = false;
     renderer.drawDistance = 130;
-    Light& halo = lamp.addChild("Halo", kForward * 0.15f).add<Light>();
+    auto& halo = lamp.addChild("Halo", kForward * 0.15f).add<Light>();
     halo.color = color;
     halo.range = 0;
     halo.glowSize = 0.9f;

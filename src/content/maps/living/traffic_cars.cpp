@@ -88,7 +88,7 @@ void buildCar(Object& car, Vehicle vehicle, bool opposite) {
     setShown(model.runningLights, shared.MENU_MANAGER.WEATHER != kSunny);
     addLooks(model.body->object(), vehicle);
 
-    RigidBody& body = car.ensure<RigidBody>();
+    auto& body = car.ensure<RigidBody>();
     body.mass = 1000;
     body.inertia = {1600, 1750, 460};
     body.drag = 0.05f;

@@ -53,6 +53,9 @@ std::vector<float> spaceWaypoints(const Polyline& line, float shortest, float lo
         });
     };
     std::vector<float> places;
+    // A walk along the line whose stride grows for as long as the way keeps straight: there is no
+    // count of steps to be had before it is walked.
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter)
     for (float at = 0, step = 0; at < line.length() - shortest; at += step) {
         places.push_back(at);
         for (step = shortest; step < longest && keepsTo(at, at + step + shortest);)
@@ -74,7 +77,9 @@ float gentleStretch(const Polyline& line, float along) {
 /// Each trigger lies on the player's side of the road, and two in three bring a car the other way.
 void planSpawns(TrafficPlan& traffic, const MapPlan& plan, int lane) {
     const Polyline &line = traffic.lanes[lane].line, &other = traffic.lanes[1 - lane].line;
-    for (float at = 0; at < line.length(); at += kTriggerSpacing / 4) {
+    constexpr float kStep = kTriggerSpacing / 4;  // metres between the points tried
+    for (int step = 0; kStep * float(step) < line.length(); ++step) {
+        const float at = kStep * float(step);
         const Vec2 point = planOf(line.at(at)), direction = line.directionAt(at);
         const bool served = std::ranges::any_of(traffic.spawns, [&](const SpawnPlan& spawn) {
             return glm::distance(planOf(spawn.trigger), point) < kTriggerSpacing - 10 &&
@@ -175,6 +180,8 @@ void addCruiser(Object& holder, const Polyline& line) {
     std::vector<Vec3> points;
     for (const float along : spaceWaypoints(line, 4, 20)) points.push_back(line.at(along));
     addRoute(holder, points).object().add<HH>();
+    // A walk along the line that leaps a braking zone on from each one it lays: no count of steps.
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter)
     for (float at = kBrakingRoom; at < line.length(); at += 6) {
         if (std::abs(line.curvatureAt(at)) < kSharpBend) continue;
         addBrakeZone(holder, line.at(at - kBrakingRoom / 2),

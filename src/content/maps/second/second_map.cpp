@@ -153,10 +153,10 @@ void markHazards(MapPlan& plan) {
     for (const float side : {-1.f, 1.f}) {
         for (const Ford& ford : plan.layout.fords) {
             const RoadPoint crossing = plan.roads.nearest(ford.at);
-            for (float along = crossing.along - 18; along < crossing.along + 19; along += 6)
+            for (int offset = -18; offset < 19; offset += 6)
                 plan.things.push_back({DepthPost, 0,
                                        plan.ground(plan.roads.links[crossing.link].line.beside(
-                                           along, side * kFordEdge))});
+                                           crossing.along + float(offset), side * kFordEdge))});
         }
         for (const Hump& hump : plan.humps)
             planning::stand(plan,

@@ -106,8 +106,8 @@ void addRally(Object& parent) {
                            loop.length() * float(id + 1) / (RALLY_CHECKPOINT::kPerLap + 1));
     addRallyCheckpoint(*zone.DRIFT_OBJ, RALLY_CHECKPOINT::kPerLap, kRallyFinishAlong);
     // These are always there: the course appears some seconds into a run.
-    for (float along = 0; along < loop.length(); along += kVolumeLength) {
-        Object& volume = addOnLine(parent, "rally track", loop, along);
+    for (int section = 0; kVolumeLength * float(section) < loop.length(); ++section) {
+        Object& volume = addOnLine(parent, "rally track", loop, kVolumeLength * float(section));
         volume.add<BoxCollider>(Vec3{kTrackWidth, 16, kVolumeLength * 1.4f}).setTrigger(true);
         volume.add<RALLY_TRACK>();
     }

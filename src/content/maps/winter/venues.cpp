@@ -59,9 +59,11 @@ void lineShore(Site& site, const MapPlan& plan, Vec2 centre) {
 std::vector<Plot> rallyClearings(const Polyline& loop) {
     constexpr float kStep = 12;
     std::vector<Plot> plots{{loop.beside(45, -16), {110, 32}, 0}};
-    for (float along = 0; along < loop.length(); along += kStep)
+    for (int step = 0; kStep * float(step) < loop.length(); ++step) {
+        const float along = kStep * float(step);
         plots.push_back(
             {planOf(loop.at(along)), {3 * kRunOff, 2 * kStep}, headingOf(loop.directionAt(along))});
+    }
     return plots;
 }
 
@@ -72,10 +74,10 @@ void dressRallyLoop(MapPlan& plan, const Polyline& loop) {
               headingOf(loop.directionAt(kRallyFinishAlong)), GantryBanner::Rally);
     for (const float along : {38.f, 66.f}) site.put(Grandstand, loop.beside(along, -19), 180);
     site.put(ControlTower, loop.beside(kRallyFinishAlong, -16), 180);
-    for (float along = 20; along < 116; along += 6)
+    for (int along = 20; along < 116; along += 6)
         for (const float side : {-kRunOff, kRunOff})
             if (side < 0 || std::abs(along - 58) > 14)
-                site.tryPut(SponsorBoard, loop.beside(along, side));
+                site.tryPut(SponsorBoard, loop.beside(float(along), side));
     lineCourse(site, loop);
     for (Placement& thing : plan.things)
         if (thing.kind == RaceBarrier) planning::settle(plan, thing);
@@ -85,7 +87,8 @@ void hangGarlands(MapPlan& plan) {
     constexpr float kSpacing = 24, kHalfSpan = 8;
     const Polyline street =
         plan.roads.lineOf(plan.roads.route({1620, 2985}, {1250, 2935}), Lane::Centre);
-    for (float along = 0; along < street.length(); along += kSpacing) {
+    for (int step = 0; kSpacing * float(step) < street.length(); ++step) {
+        const float along = kSpacing * float(step);
         const auto hasRoom = [&](float side) {
             return plan.isFree({street.beside(along, side), Vec2{2}}, LandUse::Verge);
         };
@@ -101,8 +104,8 @@ void dressIceLake(MapPlan& plan) {
     standOver(plan, plan.place("lake").yard.toWorld({0, -24}), 0, GantryBanner::Drift);
     for (const Vec2 pivot : kIcePivots) {
         site.put(FestiveTree, pivot);
-        for (float bearing = 0; bearing < 360; bearing += 18)
-            site.tryPut(TyreStack, pivot + directionOf(bearing) * 5.f);
+        for (int bearing = 0; bearing < 360; bearing += 18)
+            site.tryPut(TyreStack, pivot + directionOf(float(bearing)) * 5.f);
         lineShore(site, plan, pivot);
     }
     // Anglers keep to the edges.

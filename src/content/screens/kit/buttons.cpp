@@ -69,7 +69,7 @@ private:
 }  // namespace
 
 Button& blankButton(Object& parent, Slot slot, Action action, Tone tone) {
-    Button& made = control<Button>(parent, slot, std::move(action.name), tone);
+    auto& made = control<Button>(parent, slot, std::move(action.name), tone);
     made.onClick = std::move(action.run);
     return made;
 }
@@ -103,7 +103,7 @@ Button& optionButton(Object& parent, Slot slot, Action action, Words words, std:
 }
 
 Control& pad(Object& parent, Slot slot, std::string name, std::string iconName, Key key) {
-    Control& made = control<Control>(parent, slot, std::move(name), Tone::Glass);
+    auto& made = control<Control>(parent, slot, std::move(name), Tone::Glass);
     made.key = key;
     addRoundIcon(made.object(), std::move(iconName), Tone::Glass);
     return made;
@@ -115,14 +115,14 @@ void buttonRow(Object& parent, Slot slot, std::vector<Choice> choices) {
 }
 
 Slider& slider(Object& parent, Slot slot, Action onChange) {
-    Slider& made = box(parent, slot, std::move(onChange.name)).add<Slider>();
+    auto& made = box(parent, slot, std::move(onChange.name)).add<Slider>();
     made.color = kAccent;
     made.onChange = std::move(onChange.run);
     return made;
 }
 
 Dropdown& dropdown(Object& parent, Slot slot, Action onChange, std::vector<std::string> options) {
-    Dropdown& made = control<Dropdown>(parent, slot, std::move(onChange.name), Tone::Plain);
+    auto& made = control<Dropdown>(parent, slot, std::move(onChange.name), Tone::Plain);
     made.options = std::move(options);
     made.onChange = std::move(onChange.run);
     made.listColor = rgb(0x263044);

@@ -53,7 +53,7 @@ Object& hiddenBox(Object& parent, Slot slot, std::string name) {
 }
 
 Image& plate(Object& parent, Slot slot, Color color, float radius) {
-    Image& image = box(parent, slot, "plate").add<Image>();
+    auto& image = box(parent, slot, "plate").add<Image>();
     image.color = color;
     image.cornerRadius = radius;
     return image;

@@ -37,8 +37,8 @@ struct TextStyle {
     Text::Align horizontal = Text::Align::Middle;
     Text::Align vertical = Text::Align::Middle;
 
-    TextStyle sized(float newSize) const;
-    TextStyle in(Color newColor) const;
+    TextStyle sized(float to) const;
+    TextStyle in(Color to) const;
     TextStyle left() const;
     TextStyle right() const;
     TextStyle top() const;

@@ -28,7 +28,7 @@ private:
 
 Object& modalRoot(Object& parent, std::string name) {
     Object& root = hiddenBox(parent, {}, std::move(name));
-    Image& veil = root.add<Image>();
+    auto& veil = root.add<Image>();
     veil.color = rgb(0x05080e, 0.3f);
     veil.blocksTouches = true;
     return root;

@@ -35,8 +35,8 @@ void addMoreWindow(Object& canvas, MENU_MANAGER& menu) {
     const Window made =
         page(canvas, {{"More", "Ещё"}, "apps"}, {1000, 600}, handlerOf(menu, "_CLOSE_MORE"));
     menu.MORE_ = made.root;
-    ADS_FREE& services = made.root.add<ADS_FREE>();
-    VK& link = made.root.add<VK>();
+    auto& services = made.root.add<ADS_FREE>();
+    auto& link = made.root.add<VK>();
     const auto board = [](const char* name, Leaderboard which) {
         return Action{name, [which] { showLeaderboard(which); }};
     };

@@ -57,7 +57,7 @@ Object& addPicker(Object& canvas, MENU_MANAGER& menu, const Picker& picker) {
 void addLiveryWindow(Object& canvas, MENU_MANAGER& menu, MeshRenderer& preview) {
     Object& root = hiddenBox(canvas, {}, "STYLE_MENU");
     menu.STYLE_MENU = root;
-    STYLES_SELECT& styles = root.add<STYLES_SELECT>();
+    auto& styles = root.add<STYLES_SELECT>();
     styles.liveries = menu.liveries;
     styles.CAR_OBJ = preview;
     styles.SELECT = clip(Sound::accept);

@@ -28,7 +28,7 @@ void addMapTiles(Object& window, Slot slot, MENU_MANAGER& menu) {
     }
     // The counts are written when their holder is shown, and must follow the language button.
     Object& holder = box(window, {}, "story progress");
-    CHECK_MISSIONS& story = holder.add<CHECK_MISSIONS>();
+    auto& story = holder.add<CHECK_MISSIONS>();
     story.MAP1_TXT = storyTexts[kSummerMap];
     story.MAP2_TXT = storyTexts[kSecondMap];
     story.MAP3_TXT = storyTexts[kWinterMap];
@@ -92,7 +92,7 @@ void addTopBar(Object& window, Slot slot, MENU_MANAGER& menu) {
 
 void addSideButtons(Object& window, Slot slot, MENU_MANAGER& menu) {
     const auto next = [&] { return slot.cutTop(kRoundButton, 12); };
-    ADS_FREE& services = window.add<ADS_FREE>();
+    auto& services = window.add<ADS_FREE>();
     Object& awards =
         iconButton(window, next(), ACTION(services, ACHIV_MENU), "military_tech").object();
     picture(awards, at(kBottomRight, {20, 20}), signedInDot()).object().add<check_status>();

@@ -37,7 +37,7 @@ kit::Window page(Object& canvas, kit::WindowHead head, Vec2 size, kit::Action ba
 Button& tileButton(Object& parent, kit::Slot slot, kit::Action action, const char* icon,
                    Words words);
 /// A picture that fills a button but for a frame, with a dark foot for a caption.
-void addCardPicture(Object& card, TexturePtr picture, float aspect, float frame);
+void addCardPicture(Object& card, TexturePtr sprite, float aspect, float frame);
 void addLogo(Object& parent, kit::Slot slot);
 /// A flag and the language's name, which switch the language.
 void addLanguageButton(Object& parent, kit::Slot slot, MENU_MANAGER& menu, kit::Tone tone);

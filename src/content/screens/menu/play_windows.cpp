@@ -76,7 +76,7 @@ void addLevelTile(Object& panel, Slot slot, Mode mode, int level) {
     Button& made = blankButton(panel, slot, {"SELECT_LEVEL:" + std::to_string(level), {}});
     Object& face = made.object();
     face.get<Image>()->edge = kWhite.withAlpha(0.25f);
-    LevelTile& tile = face.add<LevelTile>(mode, level);
+    auto& tile = face.add<LevelTile>(mode, level);
     made.onClick = [&tile] { tile.SELECT_LEVEL(); };
     tile.CLOSED_SND = clip(Sound::refusal);
     tile.START_SND = clip(Sound::launch);

@@ -204,7 +204,7 @@ void addCharmChoice(Object& body, Slot slot) {
         english.emplace_back(charm.english);
         russian.emplace_back(charm.russian);
     }
-    BRELOK_& choice = body.add<BRELOK_>();
+    auto& choice = body.add<BRELOK_>();
     choice.ENG_ = dropdown(body, slot, ACTION(choice, SAVE_BRELOK_ENG), english);
     choice.RUS_ = dropdown(body, slot, ACTION(choice, SAVE_BRELOK_RUS), russian);
     choice.ENG = choice.ENG_->object();

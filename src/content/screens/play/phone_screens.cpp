@@ -64,8 +64,10 @@ Briefing briefingOf(Mode mode, int level) {
 
 Object& question(Object& display, WindowHead head, Words words, Action yes, Action no) {
     const std::string iconName = head.icon;
+    // Named before `yes` is moved into its button: the arguments are not read in a set order.
+    std::string pageName = yes.name + " page";
     const Window page =
-        phonePage(display, yes.name + " page", std::move(head),
+        phonePage(display, std::move(pageName), std::move(head),
                   {{std::move(no), {"No", "Нет"}}, {std::move(yes), {"Yes", "Да"}, Tone::Main}});
     Slot rest = Slot{}.inset(10, 40);
     icon(page.body, rest.cutTop(130, 20), iconName, kDimInk.withAlpha(0.5f));

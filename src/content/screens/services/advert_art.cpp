@@ -60,20 +60,23 @@ void paintHorizon(Painter& painter, const Poster& poster, Random& random, float 
                   Color color) {
     if (!poster.city) {
         std::vector<Vec2> ridge{{kSize.x, kVanishing.y + 1}, {0, kVanishing.y + 1}};
-        for (float x = 0; x <= kSize.x; x += 80)
+        for (int x = 0; float(x) <= kSize.x; x += 80)
             ridge.emplace_back(x, kVanishing.y - random.real(0.3f, 1) * tallest);
         painter.polygon(ridge, color);
         return;
     }
+    // Each block is as wide as it happens to be: a walk along the skyline, with no count of steps.
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter)
     for (float x = 0, width = 0; x < kSize.x; x += width + 4) {
         width = random.real(36, 84);
         const float height =
             random.real(0.3f, 1) * tallest * clamp(std::abs(x - kVanishing.x) / 260, 0.15f, 1);
         painter.rect({x, kVanishing.y - height}, {width, height + 1}, color);
-        for (float y = 10; y < height - 8; y += 14)
-            for (float across = 6; across < width - 8; across += 11)
+        for (int y = 10; float(y) < height - 8; y += 14)
+            for (int across = 6; float(across) < width - 8; across += 11)
                 if (random.oneIn(4))
-                    painter.rect({x + across, kVanishing.y - y}, {4, 6}, rgb(0xffe2a0, 0.7f));
+                    painter.rect({x + float(across), kVanishing.y - float(y)}, {4, 6},
+                                 rgb(0xffe2a0, 0.7f));
     }
 }
 
@@ -84,6 +87,9 @@ void paintStrip(Painter& painter, float from, float to, const Brush& brush) {
 }
 
 void paintSpruces(Painter& painter, const Poster& poster) {
+    // Each row stands a fifth nearer than the one behind it: the depth shrinks by a share, not a
+    // step, so there is no count to keep.
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter)
     for (float depth = 14; depth > 1.2f; depth *= 0.8f)
         for (const float side : {-1.0f, 1.0f}) {
             const Vec2 foot = kVanishing + Vec2{side * 900, kSize.y - kVanishing.y} / depth;

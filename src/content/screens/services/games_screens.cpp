@@ -47,7 +47,8 @@ private:
         destroy(sheet_);
         build([this] {
             sheet_ = box(object());
-            const auto texts = achievementTexts().subspan(page_ * kPerPage);
+            const auto texts =
+                achievementTexts().subspan(static_cast<std::size_t>(page_) * kPerPage);
             for (int i = 0; i < std::min<int>(kPerPage, texts.size()); ++i)
                 addAchievement(*sheet_, Slot{}.cell(i, kColumns, kRows, 10), texts[i]);
         });

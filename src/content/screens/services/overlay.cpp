@@ -55,7 +55,7 @@ void addPlayAdverts(const Ref<Object>& nitroButton) {
     Object& root = canvas("adverts", kHudLayer);
     root.add<GameADS>();
     Object& badge = plate(root, at(kTop, {190, 64}, {0, 196})).object();
-    TIMER1& timer = badge.add<TIMER1>();
+    auto& timer = badge.add<TIMER1>();
     timer.BOOST = nitroButton;
     timer.text =
         caption(badge, Slot{}.inset(6).row(0, 2, 0), {"Advert in", "Реклама через"}, kNote);

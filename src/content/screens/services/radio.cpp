@@ -68,7 +68,7 @@ void addOfflinePlayer(RADIO_MANAGER& radio, Object& page) {
     radio.PLAYER_OBJ = deck;
     radio.RADIO_SOURCE = deck.add<AudioSource>();
     radio.RADIO_SOURCE->priority = 0;
-    music& player = deck.add<music>();
+    auto& player = deck.add<music>();
     player.audio1 = radio.RADIO_SOURCE;
     for (int i = 0; i < music::kStationCount; ++i) player.stations[i].clips = stationClips(i + 1);
     deck.add<NowPlaying>().title = display.song;
@@ -80,7 +80,7 @@ void addInternetRadio(RADIO_MANAGER& radio, Object& page) {
     radio.RADIO_OBJ = tuner;
     radio.RADIO_SOURCE2 = tuner.add<AudioSource>();
     radio.RADIO_SOURCE2->priority = 0;
-    RadioPlayer& player = tuner.add<RadioPlayer>();
+    auto& player = tuner.add<RadioPlayer>();
     player.source = radio.RADIO_SOURCE2;
     player.stations = parseStations(config::RADIO_STATIONS);
     radio.Player = player;
@@ -104,7 +104,7 @@ void addInternetRadio(RADIO_MANAGER& radio, Object& page) {
 }  // namespace
 
 void addRadio(Object& hud, Slot buttonSlot) {
-    RADIO_MANAGER& radio = Object::create("radio").add<RADIO_MANAGER>();
+    auto& radio = Object::create("radio").add<RADIO_MANAGER>();
     radio.NOISE = clip(Sound::tuningNoise);
 
     // The rules tint the button's image, so here that image is a ring round the face.

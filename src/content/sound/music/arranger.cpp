@@ -114,9 +114,10 @@ Arrangement arrange(const Song& song) {
 }
 
 double lengthOf(const Song& song) {
+    constexpr int kBeatsPerBar = kStepsPerBar / kStepsPerBeat;
     int bars = 0;
     for (const Section& section : song.form) bars += section.bars;
-    return bars * (kStepsPerBar / kStepsPerBeat) * 60.0 / song.tempo + (song.loops ? 0 : kRingOut);
+    return bars * kBeatsPerBar * 60.0 / song.tempo + (song.loops ? 0 : kRingOut);
 }
 
 }  // namespace tamrin::score

@@ -24,8 +24,8 @@ Song ringRoad() {
     const Instrument bells{.program = vibraphone, .level = -2, .pan = 0.15f, .reverb = 0.7f};
     const Instrument lead{.program = flute, .level = -1, .reverb = 0.7f};
 
-    const auto verseChords = "Dm7 Dm7 Bbmaj7 Bbmaj7 Gm7 Gm7 Am7 Am7";
-    const auto chorusChords = "Bbmaj7 Bbmaj7 C C Dm7 Dm7 Am7 Am7";
+    const char* const verseChords = "Dm7 Dm7 Bbmaj7 Bbmaj7 Gm7 Gm7 Am7 Am7";
+    const char* const chorusChords = "Bbmaj7 Bbmaj7 C C Dm7 Dm7 Am7 Am7";
     const Line low = riff(bass, "1---------1-----|1-----5---8--7--");
     const Line comping = riff(keys, "c-----c---------|......c-..c-----");
     const Line wash = riff(pad, "c---------------|----------------");
@@ -59,9 +59,9 @@ Song underpass() {
     const Instrument keys{.program = piano, .level = -2, .pan = -0.2f, .reverb = 0.8f};
     const Instrument lead{.program = squareLead, .level = -2, .reverb = 0.6f};
 
-    const auto verseChords = "Fm Fm Fm Fm Db Db Eb Eb";
-    const auto chorusChords = "Fm Fm Ab Ab Bbm Bbm C C";
-    const auto bassLine = "1--1--1---..8-1-|1--1--1---5-3-1-";
+    const char* const verseChords = "Fm Fm Fm Fm Db Db Eb Eb";
+    const char* const chorusChords = "Fm Fm Ab Ab Bbm Bbm C C";
+    const char* const bassLine = "1--1--1---..8-1-|1--1--1---5-3-1-";
     const Line wash = riff(pad, "c---------------|----------------");
     const Line verseTune = tune(keys,
                                 "c5 - - ab4 - - f4 - | . . f4 ab4 c5 - db5 - |"

@@ -19,8 +19,8 @@ Song sparkPlug() {
     const Beat peak{
         {kick, "X..."}, {clap, "....X..."}, {snare, "....x..."}, {openHat, "..x."}, {hat, "oo.o"}};
 
-    const auto verseChords = "Cm Cm Ab Bb";
-    const auto chorusChords = "Cm Eb Fm Ab Cm Eb Fm G";
+    const char* const verseChords = "Cm Cm Ab Bb";
+    const char* const chorusChords = "Cm Eb Fm Ab Cm Eb Fm G";
     const Line octaves = riff(bass, "1.8.1.88.1.81.8.");
     const Line sequence = riff(bleeps, "1.58.58.1.58.T8.");
     const Line chords = riff(stabs, "c-.c-.c-..c-.c-.");
@@ -56,7 +56,7 @@ Song neonGarage() {
                     {hat, "xo.o"},
                     {openHat, "..x."}};
 
-    const auto verseChords = "Bm Bm Em F#m";
+    const char* const verseChords = "Bm Bm Em F#m";
     const Line funk = riff(bass, "1-.1..8.1.1.7.8.|1-.1..8...5.4.3.");
     const Line sequence = riff(bleeps, "8531");
     const Line wash = riff(pad, "c-------c-----c-");

@@ -20,7 +20,7 @@ Song lowAndSlow() {
                      {snare, "....x..."},
                      {hat, "x.x.x.xox.x.xoxo"}};
 
-    const auto verseChords = "Gm Gm Eb D";
+    const char* const verseChords = "Gm Gm Eb D";
     const Line boom = riff(bass, "1-----1---1-----|1--1--1----8--5-");
     const Line chords = riff(keys, "c-..");
     const Line wash = riff(pad, "c---------------");
@@ -51,7 +51,7 @@ Song courtyard() {
                    {hat, "x.xo"},
                    {openHat, "................|..............x."}};
 
-    const auto verseChords = "Am7 Dm7 Fmaj7 E7";
+    const char* const verseChords = "Am7 Dm7 Fmaj7 E7";
     const Line boom = riff(bass, "1------1--1---5-");
     const Line chords = riff(keys, "c------c--------");
     const Line picking = riff(guitar, "1-5-8-5-T-8-5-3-");

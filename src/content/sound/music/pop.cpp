@@ -21,7 +21,7 @@ Song summerLane() {
     const Beat bright{
         {kick, "X.....x.X.x....."}, {snare, "....X..."}, {clap, "....x..."}, {tambourine, "o.x."}};
 
-    const auto verseChords = "C Em F G";
+    const char* const verseChords = "C Em F G";
     const Line low = riff(bass, "1-----1-1---5-3-");
     const Line strum = riff(guitar, "c---c-c---c-c-c-");
     const Line chords = riff(keys, "c--c--c-");
@@ -64,7 +64,7 @@ Song saturday() {
                      {openHat, "..x."},
                      {tambourine, "oo"}};
 
-    const auto verseChords = "Dmaj7 Bm7 Em7 A7";
+    const char* const verseChords = "Dmaj7 Bm7 Em7 A7";
     const Line groove = riff(bass, "1--1..5.8-.5..1.");
     const Line chops = riff(guitar, "..c.c..c..c.c.c.");
     const Line chords = riff(keys, "c-----c---------");

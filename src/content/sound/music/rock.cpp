@@ -28,7 +28,7 @@ Song fullTank() {
     const Instrument singer{.program = overdrivenGuitar, .level = 0, .pan = 0.1f, .reverb = 0.5f};
     const Instrument soloist{.program = distortedGuitar, .level = 0, .pan = 0.1f, .reverb = 0.6f};
 
-    const auto verseChords = "A A G D";
+    const char* const verseChords = "A A G D";
     const Line eighths = riff(bass, "1-1-1-1-1-1-5-1-");
     const Line hook = riff(rhythm, "1-..1-..1-1---1-|..1-..1-1---4-1-");
     const Line held = riff(organ, "c---------------");
@@ -68,7 +68,7 @@ Song gravel() {
         .program = cleanGuitar, .level = -6, .lowest = 50, .pan = 0.5f, .reverb = 0.5f};
     const Instrument singer{.program = distortedGuitar, .level = 0, .reverb = 0.55f};
 
-    const auto hookText = "1--1--3-4---3-1-|1--1--7-5-4-3---";
+    const char* const hookText = "1--1--3-4---3-1-|1--1--7-5-4-3---";
     const Line walking = riff(bass, "1-----1-1---5-8-");
     const Line arpeggio = riff(picking, "1-5-8-T---8-5-8-");
     const Line verseTune = tune(singer,

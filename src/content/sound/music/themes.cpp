@@ -19,7 +19,7 @@ Song menuTheme() {
     const Instrument bells{.program = vibraphone, .level = 0, .pan = 0.25f, .reverb = 0.7f};
     const Beat cruise{{kick, "X......x..x....."}, {rim, "....X..."}, {hat, "x.oo"}};
 
-    const auto verseChords = "Em7 Cmaj7 Am7 Bm7";
+    const char* const verseChords = "Em7 Cmaj7 Am7 Bm7";
     const Line low = riff(bass, "1------1--5---8-");
     const Line chords = riff(keys, "c-----c-------..");
     const Line wash =
@@ -57,7 +57,7 @@ Song stepDoneStinger() {
 Song setOffStinger() {
     const Instrument guitar{
         .program = overdrivenGuitar, .level = 0, .lowest = 40, .reverb = 0.4f, .powerChords = true};
-    const auto runUp = "1.1.3-1.4-1.5-7-";
+    const char* const runUp = "1.1.3-1.4-1.5-7-";
     const Section run{1,
                       "Em",
                       {{kick, "X.x....."}, {snare, "....X.......X.xx"}, {hat, "x."}},

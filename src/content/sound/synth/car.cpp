@@ -88,13 +88,13 @@ void skidIceDrift(Wave& wave, Dice& dice) {
     crunch(wave, dice, 350, 0.45, 1500, 4200);
 }
 
-void horn(Wave& wave, Dice&) {
+void horn(Wave& wave, Dice& /*dice*/) {
     for (double hertz : {410.0, 512.0})
         wave.add(tone(wave, hertz, {0.8f, 1, 0.7f, 0.5f, 0.6f, 0.5f, 0.25f, 0.12f}));
     wave.saturate(1.6f).highPass(300).lowPass(4500);
 }
 
-void siren(Wave& wave, Dice&) {
+void siren(Wave& wave, Dice& /*dice*/) {
     constexpr double kMiddle = 1000, kReach = 350;  // Hz
     const double period = wave.seconds();
     wave.apply([&](double time, float) {

@@ -70,6 +70,9 @@ void engineStart(Wave& wave, Dice& dice) {
     const Curve level{
         {kCatches - 0.05, 0.55}, {kCatches + 0.3, 1}, {kCatches + 0.7, 0.6}, {wave.seconds(), 0}};
     int count = 0;
+    // Each firing comes one engine turn after the last, and the turns quicken as it catches: time
+    // marches on by a changing step, not by a count.
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter)
     for (double time = 0.1; time < wave.seconds(); time += 1 / hertz(time))
         wave.add(firing(dice, static_cast<float>(load(time))),
                  level(time) * kCylinders[count++ % 4].strength, time);

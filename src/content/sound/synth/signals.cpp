@@ -62,17 +62,17 @@ Wave whoosh(Dice& dice, double seconds, double fromHertz, double toHertz) {
 void click(Wave& wave, Dice& dice) {
     wave.add(ring(1050, 0.008)).add(ring(520, 0.011), 0.6).add(burst(dice, 3000, 2, 0.0015), 0.3);
 }
-void refusal(Wave& wave, Dice&) { wave.add(beep(262, 0.1)).add(beep(196, 0.18), 1, 0.12); }
-void accept(Wave& wave, Dice&) { run(wave, {g5, c6}, 0.08); }
-void ok(Wave& wave, Dice&) { run(wave, {e5, g5}, 0.06); }
-void message(Wave& wave, Dice&) { run(wave, {e6, c6, e6, a6}, 0.11); }
-void notice(Wave& wave, Dice&) { run(wave, {a5, d6}, 0.13); }
-void gate(Wave& wave, Dice&) { run(wave, {c6, g6}, 0.055); }
-void pickup(Wave& wave, Dice&) { run(wave, {g5, d6, g6}, 0.05); }
-void driftBank(Wave& wave, Dice&) { run(wave, {c6, e6, g6}, 0.045); }
-void driftBonus(Wave& wave, Dice&) { run(wave, {g5, c6, d6, g6, c7}, 0.05); }
-void countdownBeep(Wave& wave, Dice&) { wave.add(beep(hertzOf(c5), wave.seconds())); }
-void countdownGo(Wave& wave, Dice&) { wave.add(beep(hertzOf(c6), wave.seconds())); }
+void refusal(Wave& wave, Dice& /*dice*/) { wave.add(beep(262, 0.1)).add(beep(196, 0.18), 1, 0.12); }
+void accept(Wave& wave, Dice& /*dice*/) { run(wave, {g5, c6}, 0.08); }
+void ok(Wave& wave, Dice& /*dice*/) { run(wave, {e5, g5}, 0.06); }
+void message(Wave& wave, Dice& /*dice*/) { run(wave, {e6, c6, e6, a6}, 0.11); }
+void notice(Wave& wave, Dice& /*dice*/) { run(wave, {a5, d6}, 0.13); }
+void gate(Wave& wave, Dice& /*dice*/) { run(wave, {c6, g6}, 0.055); }
+void pickup(Wave& wave, Dice& /*dice*/) { run(wave, {g5, d6, g6}, 0.05); }
+void driftBank(Wave& wave, Dice& /*dice*/) { run(wave, {c6, e6, g6}, 0.045); }
+void driftBonus(Wave& wave, Dice& /*dice*/) { run(wave, {g5, c6, d6, g6, c7}, 0.05); }
+void countdownBeep(Wave& wave, Dice& /*dice*/) { wave.add(beep(hertzOf(c5), wave.seconds())); }
+void countdownGo(Wave& wave, Dice& /*dice*/) { wave.add(beep(hertzOf(c6), wave.seconds())); }
 
 void launch(Wave& wave, Dice& dice) {
     wave.add(whoosh(dice, 0.35, 350, 2600), 0.8);
@@ -92,7 +92,7 @@ void paint(Wave& wave, Dice& dice) {
                  .swell(Curve{{0.17, 0}, {0.21, 1}, {0.55, 0.8}, {wave.seconds(), 0}}));
 }
 
-void achievement(Wave& wave, Dice&) {
+void achievement(Wave& wave, Dice& /*dice*/) {
     run(wave, {g5, c6, e6, d6}, 0.1);
     chord(wave, {c5, e6, g6, c7}, 0.46);
     wave.echo(0.2f);
@@ -108,14 +108,14 @@ void tuningNoise(Wave& wave, Dice& dice) {
     wave.swell(Curve{{0, 0}, {0.03, 1}, {seconds * 0.7, 1}, {seconds, 0}});
 }
 
-void finish(Wave& wave, Dice&) {
+void finish(Wave& wave, Dice& /*dice*/) {
     chord(wave, {c5, e5, g5}, 0);
     chord(wave, {d5, g5, d6}, 0.2);
     chord(wave, {e5, g5, c6, e6}, 0.4);
     wave.echo(0.2f);
 }
 
-void stepComplete(Wave& wave, Dice&) { run(wave, {c5, e5, g5, c6}, 0.07); }
+void stepComplete(Wave& wave, Dice& /*dice*/) { run(wave, {c5, e5, g5, c6}, 0.07); }
 
 void book(Wave& wave, Dice& dice) {
     wave.add(whoosh(dice, 0.16, 1800, 4200), 0.8)
@@ -137,7 +137,7 @@ void repair(Wave& wave, Dice& dice) {
     wave.add(chime(g6, 0.1), 0.5, 0.72);
 }
 
-void levelUp(Wave& wave, Dice&) {
+void levelUp(Wave& wave, Dice& /*dice*/) {
     run(wave, {c5, e5, g5, c6, e6, g6}, 0.07);
     chord(wave, {g5, c6, c7}, 0.46);
     wave.echo(0.2f);

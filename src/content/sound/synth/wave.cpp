@@ -77,7 +77,7 @@ Drift::Drift(const Wave& wave, Dice& dice, double hertz, float low, float high)
 
 double Drift::operator()(double time) const {
     const double place = time / period * static_cast<double>(values.size());
-    const size_t index = static_cast<size_t>(place);
+    const auto index = static_cast<size_t>(place);
     const double share = place - static_cast<double>(index);
     const double from = values[index % values.size()], to = values[(index + 1) % values.size()];
     return from + (to - from) * share * share * (3 - 2 * share);
