@@ -50,8 +50,14 @@ std::pair<Vec2, Vec2> seenPart(const Bitmap& picture) {
     if (high.x <= low.x) return {Vec2{0}, Vec2{0}};
     const glm::ivec2 size{picture.width, picture.height};
     const int reach = PictureAtlas::kRim + 1;  // texels of the full size
-    return {Vec2{glm::max(low - reach, 0)} / Vec2{size},
-            Vec2{glm::min(high + reach, size)} / Vec2{size}};
+    // A side that reaches the picture's own edge is left as it is: its soft edge lies beyond.
+    constexpr float kFar = 1e6f;
+    Vec2 seenLow = Vec2{low - reach} / Vec2{size}, seenHigh = Vec2{high + reach} / Vec2{size};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (seenLow[axis] <= 0) seenLow[axis] = -kFar;
+        if (seenHigh[axis] >= 1) seenHigh[axis] = kFar;
+    }
+    return {seenLow, seenHigh};
 }
 
 }  // namespace
