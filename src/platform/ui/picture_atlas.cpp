@@ -93,7 +93,7 @@ std::optional<PictureAtlas::Entry> PictureAtlas::place(const TexturePtr& picture
     Bitmap bitmap = picture->paint();
     if (bitmap.pixels.empty()) bitmap = {1, 1, {Rgba8{}}};
     Held& held = held_[picture.get()] = {picture, std::nullopt, frame_};
-    held.tooLarge = bitmap.width > kLargest || bitmap.height > kLargest;
+    held.tooLarge = bitmap.width > kLargest.x || bitmap.height > kLargest.y;
     if (!held.tooLarge) held.entry = add(bitmap);
     crowded_ |= !held.tooLarge && !held.entry;
     return held.entry;
@@ -102,13 +102,13 @@ std::optional<PictureAtlas::Entry> PictureAtlas::place(const TexturePtr& picture
 PictureAtlas::Shelf* PictureAtlas::shelfFor(glm::ivec2 size) {
     Shelf* best = nullptr;
     for (Shelf& shelf : shelves_)
-        if (shelf.height >= size.y && shelf.height <= size.y + size.y / 4 + kShelfStep &&
-            shelf.used + size.x <= kSide && (!best || shelf.height < best->height))
+        if (shelf.height >= size.y && shelf.height <= 2 * size.y &&
+            shelf.used + size.x <= kSize.x && (!best || shelf.height < best->height))
             best = &shelf;
     if (best) return best;
     const int top = shelves_.empty() ? 0 : shelves_.back().top + shelves_.back().height;
     const int height = roundedUp(size.y, kShelfStep);
-    if (top + height > kSide) return nullptr;
+    if (top + height > kSize.y) return nullptr;
     return &shelves_.emplace_back(Shelf{top, height, 0});
 }
 
@@ -127,7 +127,7 @@ std::optional<PictureAtlas::Entry> PictureAtlas::add(const Bitmap& bitmap) {
         upload.levels.push_back(halved(upload.levels.back()));
     const Vec2 low = Vec2{corner + kRim};
     const auto [seenLow, seenHigh] = seenPart(bitmap);
-    return Entry{low / float(kSide), (low + Vec2{size}) / float(kSide), size, seenLow, seenHigh};
+    return Entry{low / Vec2{kSize}, (low + Vec2{size}) / Vec2{kSize}, size, seenLow, seenHigh};
 }
 
 }  // namespace tamrin::ui

@@ -16,10 +16,11 @@ namespace tamrin::ui {
 /// by one.
 class PictureAtlas {
 public:
-    static constexpr int kSide = 2048;               ///< texels
+    static constexpr glm::ivec2 kSize{2048, 1024};   ///< texels
     static constexpr int kLevels = 4;                ///< the full size and three halvings
     static constexpr int kRim = 1 << (kLevels - 1);  ///< texels round each picture
-    static constexpr int kLargest = 1024;            ///< texels; a larger picture is drawn alone
+    /// Texels; a larger picture is drawn alone, as it would crowd out the rest.
+    static constexpr glm::ivec2 kLargest = kSize / 2;
 
     struct Entry {
         Vec2 uvLow{0}, uvHigh{0};  ///< the picture's own texels, in the atlas

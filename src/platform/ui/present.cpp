@@ -103,8 +103,8 @@ struct Presenter {
         glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, GlyphAtlas::kSide, GlyphAtlas::kSide);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glBindTexture(GL_TEXTURE_2D, pictures);
-        glTexStorage2D(GL_TEXTURE_2D, PictureAtlas::kLevels, GL_RGBA8, PictureAtlas::kSide,
-                       PictureAtlas::kSide);
+        glTexStorage2D(GL_TEXTURE_2D, PictureAtlas::kLevels, GL_RGBA8, PictureAtlas::kSize.x,
+                       PictureAtlas::kSize.y);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         for (const gl::Program& program : programs) {

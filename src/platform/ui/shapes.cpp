@@ -138,9 +138,18 @@ void keepHalfPlane(Triangles& triangles, Vec2 point, Vec2 normal) {
 }
 
 void keepUvWithin(Triangles& triangles, Vec2 low, Vec2 high) {
+    Vec2 least{std::numeric_limits<float>::max()}, most{std::numeric_limits<float>::lowest()};
+    for (const UiVertex& vertex : triangles) {
+        least = glm::min(least, vertex.uv);
+        most = glm::max(most, vertex.uv);
+    }
     for (int axis = 0; axis < 2; ++axis) {
-        keepWhere(triangles, [&](const UiVertex& vertex) { return vertex.uv[axis] - low[axis]; });
-        keepWhere(triangles, [&](const UiVertex& vertex) { return high[axis] - vertex.uv[axis]; });
+        if (least[axis] < low[axis])
+            keepWhere(triangles,
+                      [&](const UiVertex& vertex) { return vertex.uv[axis] - low[axis]; });
+        if (most[axis] > high[axis])
+            keepWhere(triangles,
+                      [&](const UiVertex& vertex) { return high[axis] - vertex.uv[axis]; });
     }
 }
 
