@@ -1,6 +1,7 @@
 #include "platform/ui/ui.h"
 
 #include "platform/device/device.h"
+#include "platform/ui/draw_list.h"
 #include "platform/ui/graphics.h"
 #include "platform/ui/inspection.h"
 #include "platform/ui/markers.h"
@@ -254,6 +255,70 @@ TEST_F(Ui, FillsAndTextReachThePixelsThatTheyShould) {
     EXPECT_FALSE(lit(kThere - Vec2(20, 0)));
     EXPECT_TRUE(lit({900, 185}) && lit({885, 225}));
     EXPECT_FALSE(lit({885, 175}));
+}
+
+TEST_F(Ui, RoundShapesGlowsAndPicturesReachThePixelsThatTheyShould) {
+    place({640, 360}, {1280, 720}).add<Image>().color = kBlack;
+    place({1000, 200}, {300, 300}).add<Image>().color = kWhite;
+    Image &disc = place(kHere).add<Image>(), &ring = place(kThere).add<Image>();
+    disc.color = kWhite;
+    disc.edge = rgb(0xff0000);
+    ring.color = rgb(0x00ff00);
+    ring.borderWidth = 6;
+    disc.cornerRadius = ring.cornerRadius = 50;
+    Image& shadowed = place({1000, 200}).add<Image>();
+    shadowed.color = rgb(0x0000ff);
+    shadowed.shadowReach = 20;
+    // Red on the left, blue on the right; the one that repeats is drawn on its own.
+    const auto halves = [] {
+        Bitmap bitmap{32, 32, std::vector<Rgba8>(32 * 32, Rgba8{0, 0, 255, 255})};
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 16; ++x) bitmap.at(x, y) = {255, 0, 0, 255};
+        return bitmap;
+    };
+    for (const auto& [x, wrap] : {std::pair{300.f, Wrap::Clamp}, {500.f, Wrap::Repeat}}) {
+        Image& picture = place({x, 500}, Vec2{64}).add<Image>();
+        picture.color = kWhite;
+        picture.sprite = makeTexture(halves, wrap);
+    }
+
+    const Bitmap shot = engine->screenshot();
+    const auto at = [&](int x, int y) { return shot.at(x, 720 - 1 - y); };
+    const auto is = [&](int x, int y, Rgba8 color) {
+        const Rgba8 seen = at(x, y);
+        return std::abs(seen.r - color.r) < 8 && std::abs(seen.g - color.g) < 8 &&
+               std::abs(seen.b - color.b) < 8;
+    };
+    EXPECT_TRUE(is(200, 200, {255, 255, 255, 255}) && is(247, 200, {255, 255, 255, 255}));
+    EXPECT_TRUE(is(249, 200, {255, 0, 0, 255}) && is(200, 150, {255, 0, 0, 255}));
+    EXPECT_TRUE(is(153, 153, {0, 0, 0, 255}));
+    EXPECT_TRUE(is(600, 200, {0, 0, 0, 255}) && is(646, 200, {0, 255, 0, 255}));
+    EXPECT_TRUE(is(652, 200, {0, 0, 0, 255}));
+    // The glow darkens the white round the blue box and is gone at its reach.
+    EXPECT_TRUE(is(1000, 200, {0, 0, 255, 255}));
+    EXPECT_LT(at(1055, 200).r, 230);
+    EXPECT_GT(at(1055, 200).r, 150);
+    EXPECT_TRUE(is(1075, 200, {255, 255, 255, 255}));
+    for (const int x : {300, 500})
+        EXPECT_TRUE(is(x - 20, 500, {255, 0, 0, 255}) && is(x + 20, 500, {0, 0, 255, 255}));
+}
+
+TEST_F(Ui, AShapeJoinsAnEarlierRunOnlyPastWhatItDoesNotOverlap) {
+    ui::GlyphAtlas glyphs;
+    ui::PictureAtlas pictures;
+    ui::DrawList list{glyphs, pictures};
+    const auto square = [](Vec2 low) { return ui::Placement{Vec2{50}, low}; };
+    Text text;
+    text.text = "A";
+    list.addPlate(square({0, 0}), {Vec2{0}, Vec2{50}}, kWhite, 10);
+    list.add(square({100, 0}), text);
+    list.addPlate(square({200, 0}), {Vec2{0}, Vec2{50}}, kWhite, 10);
+    EXPECT_EQ(list.runs().size(), 2);
+    list.addPlate(square({100, 0}), {Vec2{0}, Vec2{50}}, kWhite, 10);
+    list.add(square({0, 0}), text);
+    ASSERT_EQ(list.runs().size(), 3);
+    EXPECT_EQ(list.runs()[1].kind, ui::DrawList::Kind::Glyphs);
+    EXPECT_EQ(list.runs()[1].bounds.size(), 2);
 }
 
 struct ImmediateButton : Component {

@@ -54,8 +54,9 @@ std::vector<Area> panelsOf(const std::vector<Node>& nodes) {
     return panels;
 }
 
-DrawList gather(GlyphAtlas& atlas) {
-    DrawList list{atlas};
+DrawList gather(GlyphAtlas& glyphs, PictureAtlas& pictures) {
+    pictures.beginFrame();
+    DrawList list{glyphs, pictures};
     const std::vector<Node> nodes = shownNodes(Looks::Live);
     addMarkers(list, panelsOf(nodes));
     for (const Node& node : nodes) {
@@ -74,12 +75,14 @@ DrawList gather(GlyphAtlas& atlas) {
 }  // namespace
 
 void draw() {
-    auto& atlas = service<GlyphAtlas>();
-    const DrawList list = gather(atlas);
-    if (!atlas.full()) return present(list, atlas);
-    // Sizes that are no longer shown have used up the room.
-    atlas.clear();
-    present(gather(atlas), atlas);
+    auto& glyphs = service<GlyphAtlas>();
+    auto& pictures = service<PictureAtlas>();
+    const DrawList list = gather(glyphs, pictures);
+    if (!glyphs.full() && !pictures.wantsClearing()) return present(list, glyphs, pictures);
+    // Sizes and pictures that are no longer shown have used up the room.
+    if (glyphs.full()) glyphs.clear();
+    if (pictures.wantsClearing()) pictures.clear();
+    present(gather(glyphs, pictures), glyphs, pictures);
 }
 
 }  // namespace tamrin::ui

@@ -1,9 +1,12 @@
 #include "platform/ui/draw_list.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace tamrin::ui {
 namespace {
 
-using Kind = DrawList::Run::Kind;
+using Kind = DrawList::Kind;
 
 constexpr float kEdgeWidth = 1.3f;                    // canvas units
 constexpr float kIconRoom = 1.55f, kIconSize = 1.2f;  // of a leading icon, in ems
@@ -65,14 +68,46 @@ Placement partOf(const Placement& whole, Area part) {
     return {part.size(), whole.toScreen(part.min), whole.axes, whole.alpha};
 }
 
-void DrawList::commit(const Placement& placement, Kind kind, const TexturePtr& picture) {
+DrawList::Run* DrawList::runToJoin(Kind kind, const TexturePtr& alone, Area bounds) {
+    const auto overlaps = [&](const Area& other) {
+        return glm::all(glm::lessThan(bounds.min, other.max)) &&
+               glm::all(glm::lessThan(other.min, bounds.max));
+    };
+    for (auto run = runs_.rbegin(); run != runs_.rend(); ++run) {
+        if (run->kind == kind && run->picture == alone) return &*run;
+        if (std::ranges::any_of(run->bounds, overlaps)) return nullptr;
+    }
+    return nullptr;
+}
+
+void DrawList::commit(const Placement& placement, Kind kind, const TexturePtr& alone) {
     if (shape_.empty()) return;
-    if (runs_.empty() || runs_.back().kind != kind || runs_.back().picture != picture)
-        runs_.push_back({kind, picture});
-    runs_.back().count += static_cast<int>(shape_.size());
-    for (const UiVertex& vertex : shape_)
-        vertices_.push_back({placement.toScreen(vertex.position), vertex.uv, vertex.color});
+    Area bounds{Vec2{std::numeric_limits<float>::max()},
+                Vec2{std::numeric_limits<float>::lowest()}};
+    for (UiVertex& vertex : shape_) {
+        vertex.position = placement.toScreen(vertex.position);
+        bounds = {glm::min(bounds.min, vertex.position), glm::max(bounds.max, vertex.position)};
+    }
+    Run* run = runToJoin(kind, alone, bounds);
+    if (!run) run = &runs_.emplace_back(Run{kind, alone});
+    run->vertices.insert(run->vertices.end(), shape_.begin(), shape_.end());
+    run->bounds.push_back(bounds);
     shape_.clear();
+}
+
+bool DrawList::placeInAtlas(const Placement& placement, const Image& image) {
+    const std::optional<PictureAtlas::Entry> entry = pictures_.place(image.sprite);
+    if (!entry) return false;
+    // Shown much smaller, it needs more of its smaller levels than the atlas keeps.
+    const Vec2 pixels =
+        placement.size * Vec2{glm::length(placement.axes[0]), glm::length(placement.axes[1])};
+    const Vec2 texelsPerPixel = Vec2{entry->size} / glm::max(pixels, Vec2{1e-3f});
+    if (std::max(texelsPerPixel.x, texelsPerPixel.y) > 1 << (PictureAtlas::kLevels - 1))
+        return false;
+    // What lies over clear texels costs as much to draw as the rest.
+    keepUvWithin(shape_, entry->seenLow, entry->seenHigh);
+    for (UiVertex& vertex : shape_) vertex.uv = glm::mix(entry->uvLow, entry->uvHigh, vertex.uv);
+    return true;
 }
 
 void DrawList::add(const Placement& placement, const Image& image, bool pressed) {
@@ -81,21 +116,30 @@ void DrawList::add(const Placement& placement, const Image& image, bool pressed)
     const RoundedBox box{Vec2{0}, size, image.cornerRadius, 1 / placement.scale()};
     const Vec4 color =
         pressed ? litUp(image, placement.alpha) : premultiplied(image.color, placement.alpha);
+    const Vec4 edge =
+        premultiplied(pressed ? image.edge.withAlpha(0.8f) : image.edge, placement.alpha);
+    bool hairlineDrawn = false;
     if (color.a > 0) {
         if (image.shadowReach > 0)
             addHalo(shape_, box, image.shadowReach, {0, 0, 0, kShadowAlpha * color.a});
         commit(placement, Kind::Plain);
 
+        const bool rounded = image.cornerRadius > 0 || placement.axes[0].y != 0;
         if (image.borderWidth > 0) addBorder(shape_, box, image.borderWidth, color);
-        else if (image.cornerRadius > 0 || placement.axes[0].y != 0) addBox(shape_, box, color);
+        else if (rounded) addBox(shape_, box, color);
         else addQuad(shape_, Vec2{0}, size, Vec2{0}, Vec2{1}, color);
         dress(shape_, image, size);
         keepFilled(shape_, image, size);
-        commit(placement, image.sprite ? Kind::Picture : Kind::Plain, image.sprite);
+        // A whole plain face takes its hairline along, which saves going over its pixels again.
+        hairlineDrawn =
+            edge.a > 0 && rounded && image.borderWidth <= 0 && image.fill >= 1 && !image.sprite;
+        if (hairlineDrawn) addEdge(shape_, box, kEdgeWidth, edge);
+        if (!image.sprite) commit(placement, Kind::Plain);
+        else if (placeInAtlas(placement, image)) commit(placement, Kind::Picture);
+        else commit(placement, Kind::Picture, image.sprite);
     }
-    if (image.edge.a > 0) {
-        const Color edge = pressed ? image.edge.withAlpha(0.8f) : image.edge;
-        addBorder(shape_, box, kEdgeWidth, premultiplied(edge, placement.alpha));
+    if (edge.a > 0 && !hairlineDrawn) {
+        addBorder(shape_, box, kEdgeWidth, edge);
         commit(placement, Kind::Plain);
     }
 }
@@ -148,7 +192,7 @@ void DrawList::addGlyphs(const Placement& placement, const TextLayout& layout, T
             pen = {std::floor(x), std::round(exact.y)};
             shift = static_cast<int>((x - pen.x) * GlyphAtlas::kShifts);
         }
-        const GlyphAtlas::Entry entry = atlas_.glyph(typeface, glyph.index, em, shift);
+        const GlyphAtlas::Entry entry = glyphs_.glyph(typeface, glyph.index, em, shift);
         const Vec2 size = entry.size;
         const Vec2 low = pen + (Vec2{entry.bearing} - Vec2{0, size.y}) * unit;
         const Vec2 corner = entry.corner;

@@ -3,86 +3,127 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace tamrin::ui {
 namespace {
 
 constexpr float kQuarterTurn = kPi / 2;
+/// Pixels each way; a smaller hole in a ring is cheaper to shade than to cut out.
+constexpr float kLeastHole = 24;
+/// Pixels; round corners of a smaller radius leave too little to cut off.
+constexpr float kLeastCut = 6;
+constexpr float kNoHole = std::numeric_limits<float>::max();
 
-using Outline = std::vector<UiVertex>;
+/// A box's outline as its vertices carry it, and how they are placed.
+struct Outlined {
+    const RoundedBox& box;
+    Vec4 color;
+    float band;  ///< as in UiVertex::outline
+    Vec2 size = glm::max(box.high - box.low, Vec2(1e-3f));
+    Vec2 centre = (box.low + box.high) / 2.f;
+    float radius = std::min({box.radius, size.x / 2, size.y / 2});
 
-/// The box's edge moved outwards by `offset`, anticlockwise from the top of the right side's
-/// straight part.
-Outline outline(const RoundedBox& box, float offset, Vec4 color, float reach = 0) {
-    const Vec2 size = glm::max(box.high - box.low, Vec2(1e-3f));
-    const Vec2 centre = (box.low + box.high) / 2.f;
-    const float ownRadius = std::min({box.radius, size.x / 2, size.y / 2});
-    const int segments = std::clamp(int(std::sqrt((ownRadius + reach) / box.pixel) * 1.2f), 1, 24);
-    const float radius = std::max(ownRadius + offset, 0.f);
-    const Vec2 straight = glm::max(size / 2.f + offset - radius, Vec2(0));
-    constexpr std::array<Vec2, 4> corners{{{1, 1}, {-1, 1}, {-1, -1}, {1, -1}}};
-
-    Outline points;
-    points.reserve(4 * size_t(segments + 1));
-    for (int corner = 0; corner < 4; ++corner)
-        for (int step = 0; step <= segments; ++step) {
-            const float angle = (float(corner) + float(step) / float(segments)) * kQuarterTurn;
-            const Vec2 at = centre + corners[size_t(corner)] * straight +
-                            Vec2(std::cos(angle), std::sin(angle)) * radius;
-            const Vec2 uv = glm::clamp((at - box.low) / size, 0.f, 1.f);
-            points.push_back({at, uv, color});
-        }
-    return points;
-}
-
-void addBand(Triangles& out, const Outline& inner, const Outline& outer) {
-    for (size_t i = 0; i < inner.size(); ++i) {
-        const size_t next = (i + 1) % inner.size();
-        out.insert(out.end(),
-                   {inner[i], outer[i], outer[next], inner[i], outer[next], inner[next]});
+    UiVertex at(Vec2 position) const {
+        const Vec2 half = size / 2.f / box.pixel;
+        return {position, (position - box.low) / size, color, (position - centre) / box.pixel,
+                Vec4{half, radius / box.pixel, band}};
     }
-}
 
-/// Fills an outline with level strips, which a software rasteriser draws faster than a fan's
-/// slivers.
-void addInside(Triangles& out, const Outline& edge) {
-    const size_t count = edge.size(), topLeft = count / 4;
-    for (size_t row = 0; row + 1 < count / 2; ++row) {
-        const UiVertex &left = edge[topLeft + row], &lowerLeft = edge[topLeft + row + 1];
-        const UiVertex& right = edge[(topLeft + count - 1 - row) % count];
-        const UiVertex& lowerRight = edge[(topLeft + count - 2 - row) % count];
-        out.insert(out.end(), {left, lowerLeft, lowerRight, left, lowerRight, right});
+    void addRectangle(Triangles& out, Vec2 low, Vec2 high) const {
+        const UiVertex a = at(low), b = at({high.x, low.y}), c = at(high), d = at({low.x, high.y});
+        out.insert(out.end(), {a, b, c, a, c, d});
     }
-}
+
+    /// Cuts off the corners that lie beyond `reach` outside the rounded ones.
+    void addOctagon(Triangles& out, Vec2 low, Vec2 high, float reach) const {
+        const Vec2 cut =
+            glm::min(Vec2{(radius + reach) * (2 - std::sqrt(2.f))}, (high - low) / 2.f);
+        const std::array<Vec2, 8> corners{{{low.x + cut.x, low.y},
+                                           {high.x - cut.x, low.y},
+                                           {high.x, low.y + cut.y},
+                                           {high.x, high.y - cut.y},
+                                           {high.x - cut.x, high.y},
+                                           {low.x + cut.x, high.y},
+                                           {low.x, high.y - cut.y},
+                                           {low.x, low.y + cut.y}}};
+        for (size_t i = 2; i < corners.size(); ++i)
+            out.insert(out.end(), {at(corners[0]), at(corners[i - 1]), at(corners[i])});
+    }
+
+    /// Covers the box and `reach` round it, less a hole that lies `margin` or more inside its edge.
+    void add(Triangles& out, float reach, float margin) const {
+        const Vec2 low = box.low - reach, high = box.high + reach;
+        if (margin == kNoHole)
+            return radius >= kLeastCut * box.pixel ? addOctagon(out, low, high, reach)
+                                                   : addRectangle(out, low, high);
+        // The corners of the hole must keep that far from the rounded corners too.
+        const float inset = radius > margin
+                                ? std::max(margin, radius - (radius - margin) / std::sqrt(2.f))
+                                : margin;
+        const Vec2 holeLow = box.low + inset, holeHigh = box.high - inset;
+        if (glm::any(glm::lessThan(holeHigh - holeLow, Vec2{kLeastHole * box.pixel})))
+            return addRectangle(out, low, high);
+        addRectangle(out, low, {high.x, holeLow.y});
+        addRectangle(out, {low.x, holeHigh.y}, high);
+        addRectangle(out, {low.x, holeLow.y}, {holeLow.x, holeHigh.y});
+        addRectangle(out, {holeHigh.x, holeLow.y}, {high.x, holeHigh.y});
+    }
+};
 
 UiVertex between(const UiVertex& a, const UiVertex& b, float t) {
-    return {glm::mix(a.position, b.position, t), glm::mix(a.uv, b.uv, t),
-            glm::mix(a.color, b.color, t)};
+    return {glm::mix(a.position, b.position, t),
+            glm::mix(a.uv, b.uv, t),
+            glm::mix(a.color, b.color, t),
+            glm::mix(a.local, b.local, t),
+            a.outline,
+            a.edge,
+            a.edgeWidth};
+}
+
+/// Keeps the parts of the triangles where `depthOf`, which varies linearly over each, is 0 or more.
+template <class DepthOf>
+void keepWhere(Triangles& triangles, DepthOf depthOf) {
+    Triangles kept;
+    for (size_t first = 0; first < triangles.size(); first += 3) {
+        std::array<UiVertex, 4> polygon;
+        size_t count = 0;
+        for (size_t i = 0; i < 3; ++i) {
+            const UiVertex &from = triangles[first + i], &to = triangles[first + (i + 1) % 3];
+            const float depthFrom = depthOf(from), depthTo = depthOf(to);
+            if (depthFrom >= 0) polygon[count++] = from;
+            if ((depthFrom >= 0) != (depthTo >= 0))
+                polygon[count++] = between(from, to, depthFrom / (depthFrom - depthTo));
+        }
+        for (size_t i = 2; i < count; ++i)
+            kept.insert(kept.end(), {polygon[0], polygon[i - 1], polygon[i]});
+    }
+    triangles = std::move(kept);
 }
 
 }  // namespace
 
 void addBox(Triangles& out, const RoundedBox& box, Vec4 color) {
-    const Outline edge = outline(box, -box.pixel / 2, color);
-    addInside(out, edge);
-    addBand(out, edge, outline(box, box.pixel / 2, Vec4{0}));
+    Outlined{box, color, UiVertex::kSolid}.add(out, box.pixel / 2, kNoHole);
 }
 
 void addBorder(Triangles& out, const RoundedBox& box, float width, Vec4 color) {
-    const float half = box.pixel / 2;
+    // A line thinner than a pixel is drawn a pixel wide and fainter.
     const float drawn = std::max(width, box.pixel);
-    color *= width / drawn;
-    const Outline inner = outline(box, half - drawn, color), outer = outline(box, -half, color);
-    addBand(out, outline(box, -half - drawn, Vec4{0}), inner);
-    if (drawn > box.pixel) addBand(out, inner, outer);
-    addBand(out, outer, outline(box, half, Vec4{0}));
+    Outlined{box, color * (width / drawn), drawn / box.pixel}.add(out, box.pixel / 2,
+                                                                  drawn + box.pixel / 2);
+}
+
+void addEdge(Triangles& shape, const RoundedBox& box, float width, Vec4 color) {
+    const float drawn = std::max(width, box.pixel);
+    for (UiVertex& vertex : shape) {
+        vertex.edge = color * (width / drawn);
+        vertex.edgeWidth = drawn / box.pixel;
+    }
 }
 
 void addHalo(Triangles& out, const RoundedBox& box, float reach, Vec4 color) {
-    const Vec4 faint = color * 0.28f;
-    const Outline middle = outline(box, reach * 0.4f, faint, reach);
-    addBand(out, outline(box, -box.pixel / 2, color, reach), middle);
-    addBand(out, middle, outline(box, reach, Vec4{0}, reach));
+    Outlined{box, color, -reach / box.pixel}.add(out, reach, box.pixel / 2);
 }
 
 void addQuad(Triangles& out, Vec2 low, Vec2 high, Vec2 uvLow, Vec2 uvHigh, Vec4 color) {
@@ -92,22 +133,24 @@ void addQuad(Triangles& out, Vec2 low, Vec2 high, Vec2 uvLow, Vec2 uvHigh, Vec4 
 }
 
 void keepHalfPlane(Triangles& triangles, Vec2 point, Vec2 normal) {
-    Triangles kept;
-    for (size_t first = 0; first < triangles.size(); first += 3) {
-        std::array<UiVertex, 4> polygon;
-        size_t count = 0;
-        for (size_t i = 0; i < 3; ++i) {
-            const UiVertex &from = triangles[first + i], &to = triangles[first + (i + 1) % 3];
-            const float depthFrom = glm::dot(from.position - point, normal);
-            const float depthTo = glm::dot(to.position - point, normal);
-            if (depthFrom >= 0) polygon[count++] = from;
-            if ((depthFrom >= 0) != (depthTo >= 0))
-                polygon[count++] = between(from, to, depthFrom / (depthFrom - depthTo));
-        }
-        for (size_t i = 2; i < count; ++i)
-            kept.insert(kept.end(), {polygon[0], polygon[i - 1], polygon[i]});
+    keepWhere(triangles,
+              [&](const UiVertex& vertex) { return glm::dot(vertex.position - point, normal); });
+}
+
+void keepUvWithin(Triangles& triangles, Vec2 low, Vec2 high) {
+    Vec2 least{std::numeric_limits<float>::max()}, most{std::numeric_limits<float>::lowest()};
+    for (const UiVertex& vertex : triangles) {
+        least = glm::min(least, vertex.uv);
+        most = glm::max(most, vertex.uv);
     }
-    triangles = std::move(kept);
+    for (int axis = 0; axis < 2; ++axis) {
+        if (least[axis] < low[axis])
+            keepWhere(triangles,
+                      [&](const UiVertex& vertex) { return vertex.uv[axis] - low[axis]; });
+        if (most[axis] > high[axis])
+            keepWhere(triangles,
+                      [&](const UiVertex& vertex) { return high[axis] - vertex.uv[axis]; });
+    }
 }
 
 void keepWedge(Triangles& triangles, Vec2 centre, float amount) {
