@@ -1,5 +1,7 @@
 // The terrain's patches and the tufts on them.
 
+#include <optional>
+
 #include "platform/core/random.h"
 #include "platform/render/draw/collect.h"
 #include "platform/render/draw/lighting.h"

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <deque>
+#include <span>
+#include <vector>
 
 #include "platform/render/draw/gpu_mesh.h"
 #include "platform/render/material.h"

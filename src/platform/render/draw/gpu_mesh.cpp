@@ -1,6 +1,7 @@
 #include "platform/render/draw/gpu_mesh.h"
 
 #include <cstddef>
+#include <span>
 
 #include "platform/core/service.h"
 #include "platform/render/renderer.h"

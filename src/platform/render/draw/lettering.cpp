@@ -1,5 +1,8 @@
 #include "platform/render/draw/lettering.h"
 
+#include <map>
+#include <string>
+
 #include "platform/core/service.h"
 #include "platform/ui/fonts.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/render/gl/objects.h"
 #include "platform/render/view.h"
 

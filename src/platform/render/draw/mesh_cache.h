@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <unordered_map>
+
 #include "platform/render/draw/gpu_mesh.h"
 
 namespace tamrin::render {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "platform/render/camera.h"
 #include "platform/render/gl/render_target.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/render/draw/gpu_mesh.h"
 #include "platform/render/draw/lighting.h"
 

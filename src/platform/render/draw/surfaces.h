@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "platform/render/draw/draw_list.h"
 #include "platform/render/draw/lighting.h"
 
