@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/core/random.h"
 #include "platform/render/particles.h"
 

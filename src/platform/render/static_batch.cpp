@@ -1,5 +1,7 @@
 #include "platform/render/static_batch.h"
 
+#include <map>
+
 #include "platform/render/draw/collect.h"
 #include "platform/render/draw/mesh_cache.h"
 #include "platform/render/draw/quality.h"
