@@ -210,7 +210,7 @@ private:
 
 void collectGround(DrawList& list, const View& view) {
     for (const Terrain* terrain : onStage<Terrain>()) {
-        Ground& ground = keptFor<Ground>(*terrain);
+        auto& ground = keptFor<Ground>(*terrain);
         ground.collectPatches(list, view);
         if (terrain->drawTreesAndFoliage && terrain->data->grass) ground.collectTufts(list, view);
     }

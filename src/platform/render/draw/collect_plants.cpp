@@ -1,3 +1,5 @@
+#include <cstddef>
+
 #include "platform/render/draw/collect.h"
 #include "platform/render/draw/mesh_cache.h"
 #include "platform/render/draw/per_terrain.h"
@@ -19,7 +21,7 @@ struct PlantGrid {
     explicit PlantGrid(const Terrain& terrain)
         : origin(planOf(terrain.object().position())),
           count(extentOf(terrain.data->field) / kCellSize + 1.f),
-          cells(count.x * count.y) {
+          cells(static_cast<std::size_t>(count.x) * count.y) {
         for (const Plant& plant : terrain.data->plants) {
             const auto cell = glm::clamp(glm::ivec2{(planOf(plant.position) - origin) / kCellSize},
                                          glm::ivec2{0}, count - 1);

@@ -11,7 +11,8 @@ struct Place {
     float rank;
     std::size_t index;
 
-    auto operator<=>(const Place&) const = default;
+    // The check takes the 0 that the defaulted comparison is tested against for a null pointer.
+    auto operator<=>(const Place&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
 Place placeOf(const Draw& draw, std::size_t index, const View& view) {

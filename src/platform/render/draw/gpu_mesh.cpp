@@ -9,7 +9,10 @@
 namespace tamrin::render {
 namespace {
 
-const void* byteOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+/// GL takes offsets into the bound buffers as pointers.
+const void* byteOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
 
 void describeAttribute(GLuint index, int components, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(index);
@@ -43,7 +46,7 @@ void GpuMesh::draw(int firstIndex, int indexCount) const {
     glBindVertexArray(layout_);
     glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
                    byteOffset(firstIndex * sizeof(std::uint32_t)));
-    Statistics& counts = service<Statistics>();
+    auto& counts = service<Statistics>();
     ++counts.draws;
     counts.triangles += indexCount / 3;
 }

@@ -20,7 +20,8 @@ struct Letterings {
 };
 
 Bitmap paintLine(const std::vector<ui::ShapedGlyph>& glyphs, int width, int height) {
-    Bitmap line{width, height, std::vector<Rgba8>(width * height, {255, 255, 255, 0})};
+    Bitmap line{width, height,
+                std::vector<Rgba8>(static_cast<std::size_t>(width) * height, {255, 255, 255, 0})};
     float pen = kMargin;
     for (const ui::ShapedGlyph& glyph : glyphs) {
         const ui::GlyphBitmap ink = ui::rasteriseGlyph(kTypeface, glyph.index, kEm, 0);

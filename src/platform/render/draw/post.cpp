@@ -126,7 +126,7 @@ void Post::present(const gl::RenderTarget& view, const Object& camera, GLuint sc
 
     if (running<VignetteEffect>(camera)) defines += "#define VIGNETTE\n";
     if (running<VintageEffect>(camera)) defines += "#define VINTAGE\n";
-    const BloomEffect* bloom = running<BloomEffect>(camera);
+    const auto* bloom = running<BloomEffect>(camera);
     if (bloom) {
         defines += "#define BLOOM\n";
         drawGlow(view, *bloom);

@@ -10,7 +10,7 @@ namespace tamrin::render {
 namespace {
 
 constexpr GLenum kTextureAnisotropy = 0x84FE;  ///< of GL_EXT_texture_filter_anisotropic
-constexpr std::size_t kMostSmallTexels = 256 * 256;
+constexpr std::size_t kMostSmallTexels = std::size_t{256} * 256;
 constexpr std::size_t kPaintedAtOnce = 64;  ///< bounds the memory that waits for its upload
 
 Bitmap halved(const Bitmap& from) {
