@@ -68,8 +68,8 @@ void collectPicture(DrawList& list, const View& view, const Lighting& lighting) 
 }
 
 void drawThrough(const Camera& camera, const Screen& screen) {
-    Passes& passes = service<Passes>();
-    SceneDrawing& scene = sceneLocal<SceneDrawing>();
+    auto& passes = service<Passes>();
+    auto& scene = sceneLocal<SceneDrawing>();
     scene.list.clear();
     if (scene.frames == 0) warmUp(scene.list);
     if (++scene.frames % kFramesBetweenTidying == 0) tidy();
@@ -98,7 +98,7 @@ void drawThrough(const Camera& camera, const Screen& screen) {
 }  // namespace
 
 void drawScene(int width, int height, bool toWindow) {
-    Screen& screen = service<Screen>();
+    auto& screen = service<Screen>();
     screen.size = glm::max(glm::ivec2{width, height}, 1);
     if (!toWindow) {
         gl::useOffscreenContext();

@@ -93,7 +93,7 @@ Mesh patchMesh(const HeightField& field, glm::ivec2 corner, int level, float ski
         return corner + Sample(index % side, index / side) * step;
     };
     Mesh mesh;
-    std::vector<float> lowering(side * side);
+    std::vector<float> lowering(std::size_t{side} * side);
     for (std::uint32_t i = 0; i < side * side; ++i) {
         mesh.vertices.push_back({pointOf(field, sampleOf(i)), normalOf(field, sampleOf(i))});
         if (i % side == side - 1 || i / side == side - 1) continue;
