@@ -16,8 +16,8 @@ public:
     MaterialPtr material;
     /// The same mesh drawn again over the first material: dust, mud. A clear one costs nothing.
     std::vector<MaterialPtr> overlays;
-    MeshPtr farMesh;            ///< optional, drawn instead beyond farFrom
-    float farFrom = 40;         ///< metres from the camera
+    MeshPtr farMesh;     ///< optional, drawn instead beyond farFrom
+    float farFrom = 40;  ///< metres from the camera
     /// Optional, cast in the mesh's place at any distance: a shadow shows none of the fine detail.
     MeshPtr shadowMesh;
     float drawDistance = 1e9f;  ///< metres

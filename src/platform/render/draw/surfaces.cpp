@@ -33,9 +33,10 @@ enum Feature : unsigned {
     kOneLayer = 1 << 16,
     kOneLight = 1 << 20,
 };
-constexpr std::array kSwitches{
-    "TEXTURED", "CARDS",     "GROUND",    "TINTED",  "CUTOUT",        "BLENDED",        "LIT",
-    "GLOSSY",   "GLOSS_MAP", "NIGHT_MAP", "RIPPLES", "MOVING_SHADOW", "SCENERY_SHADOW", "LAMPS", "MULTIPLY", "DEPTH_ONLY"};
+constexpr std::array kSwitches{"TEXTURED",       "CARDS",     "GROUND",   "TINTED",
+                               "CUTOUT",         "BLENDED",   "LIT",      "GLOSSY",
+                               "GLOSS_MAP",      "NIGHT_MAP", "RIPPLES",  "MOVING_SHADOW",
+                               "SCENERY_SHADOW", "LAMPS",     "MULTIPLY", "DEPTH_ONLY"};
 
 /// Texture units, in the order of kSamplers.
 enum Unit {
