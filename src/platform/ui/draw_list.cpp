@@ -73,6 +73,8 @@ DrawList::Run* DrawList::runToJoin(Kind kind, const TexturePtr& alone, Area boun
         return glm::all(glm::lessThan(bounds.min, other.max)) &&
                glm::all(glm::lessThan(other.min, bounds.max));
     };
+    // From the newest run back; a reversed view of the runs does not build with clang's ranges.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (auto run = runs_.rbegin(); run != runs_.rend(); ++run) {
         if (run->kind == kind && run->picture == alone) return &*run;
         if (std::ranges::any_of(run->bounds, overlaps)) return nullptr;

@@ -172,7 +172,7 @@ void setUpBlending(Vec2 screen) {
 
 void present(const DrawList& list, GlyphAtlas& glyphs, PictureAtlas& pictures) {
     if (list.runs().empty()) return;
-    Presenter& presenter = service<Presenter>();
+    auto& presenter = service<Presenter>();
     const Vec2 screen = device::screenSize();
     setUpBlending(screen);
     presenter.upload(glyphs);
