@@ -42,7 +42,8 @@ Palette paletteFor(bool snowy) {
         plain(layers[kGrassLayer].texture),
         makeMaterial({.mainTexture = paint::wornPaint(), .decalLayer = 1}),
         plain(layers[kGrassLayer].texture),
-        makeMaterial({.mainTexture = paint::ruts(snowy), .blend = Blend::Multiply, .decalLayer = 1}),
+        makeMaterial(
+            {.mainTexture = paint::ruts(snowy), .blend = Blend::Multiply, .decalLayer = 1}),
         makeMaterial({.mainTexture = paint::puddle(),
                       .gloss = 0.25f,
                       .blend = Blend::Alpha,
