@@ -22,6 +22,10 @@ struct Bitmap {
 /// False if the file could not be written.
 bool writePng(const Bitmap& bitmap, const std::string& path);
 
+/// The next smaller level of a picture: each texel the mean of four, and never less than one
+/// across.
+Bitmap halved(const Bitmap& from);
+
 enum class Wrap { Repeat, Clamp };
 
 /// A picture that is painted only when it is first drawn, possibly on another thread.

@@ -10,22 +10,6 @@ constexpr int kShelfStep = 16;  // texels; shelf heights are multiples of this
 
 int roundedUp(int value, int step) { return (value + step - 1) / step * step; }
 
-/// Each texel is the mean of four, as the texture cache makes a picture's smaller levels.
-Bitmap halved(const Bitmap& from) {
-    Bitmap to{from.width / 2, from.height / 2};
-    to.pixels.resize(static_cast<std::size_t>(to.width) * to.height);
-    for (int y = 0; y < to.height; ++y)
-        for (int x = 0; x < to.width; ++x) {
-            const Rgba8 a = from.at(2 * x, 2 * y), b = from.at(2 * x + 1, 2 * y);
-            const Rgba8 c = from.at(2 * x, 2 * y + 1), d = from.at(2 * x + 1, 2 * y + 1);
-            const auto mean = [&](std::uint8_t Rgba8::*part) {
-                return static_cast<std::uint8_t>((a.*part + b.*part + c.*part + d.*part + 2) / 4);
-            };
-            to.at(x, y) = {mean(&Rgba8::r), mean(&Rgba8::g), mean(&Rgba8::b), mean(&Rgba8::a)};
-        }
-    return to;
-}
-
 /// The picture in a block of `size`, its edge repeated out to the block's.
 Bitmap rimmed(const Bitmap& picture, glm::ivec2 size) {
     Bitmap block{size.x, size.y};

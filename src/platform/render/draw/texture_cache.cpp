@@ -13,23 +13,6 @@ constexpr GLenum kTextureAnisotropy = 0x84FE;  ///< of GL_EXT_texture_filter_ani
 constexpr std::size_t kMostSmallTexels = std::size_t{256} * 256;
 constexpr std::size_t kPaintedAtOnce = 64;  ///< bounds the memory that waits for its upload
 
-Bitmap halved(const Bitmap& from) {
-    Bitmap to{std::max(from.width / 2, 1), std::max(from.height / 2, 1)};
-    to.pixels.resize(static_cast<std::size_t>(to.width) * to.height);
-    const int across = from.width > 1, down = from.height > 1;
-    for (int y = 0; y < to.height; ++y) {
-        for (int x = 0; x < to.width; ++x) {
-            const Rgba8 a = from.at(2 * x, 2 * y), b = from.at(2 * x + across, 2 * y);
-            const Rgba8 c = from.at(2 * x, 2 * y + down), d = from.at(2 * x + across, 2 * y + down);
-            const auto mean = [&](std::uint8_t Rgba8::*part) {
-                return static_cast<std::uint8_t>((a.*part + b.*part + c.*part + d.*part + 2) / 4);
-            };
-            to.at(x, y) = {mean(&Rgba8::r), mean(&Rgba8::g), mean(&Rgba8::b), mean(&Rgba8::a)};
-        }
-    }
-    return to;
-}
-
 std::vector<Bitmap> paintLevels(const Texture& texture) {
     std::vector<Bitmap> levels;
     levels.push_back(texture.paint());
