@@ -69,10 +69,7 @@ Placement partOf(const Placement& whole, Area part) {
 }
 
 DrawList::Run* DrawList::runToJoin(Kind kind, const TexturePtr& alone, Area bounds) {
-    const auto overlaps = [&](const Area& other) {
-        return glm::all(glm::lessThan(bounds.min, other.max)) &&
-               glm::all(glm::lessThan(other.min, bounds.max));
-    };
+    const auto overlaps = [&](const Area& other) { return bounds.overlaps(other); };
     // From the newest run back; a reversed view of the runs does not build with clang's ranges.
     // NOLINTNEXTLINE(modernize-loop-convert)
     for (auto run = runs_.rbegin(); run != runs_.rend(); ++run) {

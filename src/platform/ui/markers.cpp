@@ -48,16 +48,12 @@ Placement lineOf(const Placement& centre, float side) {
                            {kTagHalfWidth, side * kTagDrop + kTagHalfHeight}});
 }
 
-bool overlap(const Area& a, const Area& b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
 Area grown(const Area& a, const Area& b) {
     return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
 }
 
 bool clear(const Area& area, const std::vector<Area>& taken) {
-    return std::ranges::none_of(taken, [&](const Area& other) { return overlap(area, other); });
+    return std::ranges::none_of(taken, [&](const Area& other) { return area.overlaps(other); });
 }
 
 std::string distanceText(float metres, bool cyrillic) {
@@ -81,7 +77,7 @@ std::pair<Placement, float> clearPlace(Placement centre, float side, const Tag& 
         const Area group = grown(lineOf(centre, side).bounds(tag.pill),
                                  {centre.origin - radius, centre.origin + radius});
         const auto blocking =
-            std::ranges::find_if(taken, [&](const Area& other) { return overlap(group, other); });
+            std::ranges::find_if(taken, [&](const Area& other) { return group.overlaps(other); });
         if (blocking == taken.end()) break;
         const bool fromAbove = blocking->centre().y > centre.origin.y;
         centre.origin.y =
