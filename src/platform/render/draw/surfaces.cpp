@@ -182,7 +182,6 @@ void Surfaces::draw(std::span<const Draw* const> draws, const View& view,
                     const Lighting& lighting) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     for (const Draw* draw : draws) {
         const unsigned features = colorFeatures(*draw) | lightFeatures(*draw, lighting);
         setSwitch(GL_BLEND, features & kBlended);
