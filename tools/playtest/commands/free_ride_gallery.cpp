@@ -46,10 +46,27 @@ void namedPlaces(const WorkbenchOptions& options, const TakeShot& shoot, int map
     }
 }
 
+/// The houses over the road from a place, close up: the car stands at the front of its yard and
+/// looks out.
+void acrossFrom(const WorkbenchOptions& options, const TakeShot& shoot, int map,
+                std::string_view id) {
+    Workbench bench(options);
+    bench.skipFirstLaunch();
+    keys::STORY.set(0);
+    launchFreeRide(bench, map);
+    const NamedPlace& place = mapPlan(map).place(id);
+    const Vec2 front = place.yard.toWorld({0, place.yard.size.y / 2 - 4});
+    bench.place(mapPlan(map).ground(front) + kUp * 0.3f, place.yard.heading);
+    bench.frames(90);
+    answerPanel(bench);
+    shoot(bench, fmt::format("map_{}_{}_across", kMapNames[map], id));
+}
+
 template <MapCode map>
 void pictures(const WorkbenchOptions& options, const TakeShot& shoot) {
     fromAbove(options, shoot, map);
     namedPlaces(options, shoot, map);
+    if (map == kSummerMap) acrossFrom(options, shoot, map, "dachas");
 }
 
 const GallerySet kSummer{"summer_map", pictures<kSummerMap>};

@@ -56,6 +56,7 @@ constexpr Design kDesigns[] = {
     {Scenery::LogHouse, scenery::logHouse, 4},
     {Scenery::Cottage, scenery::cottage, 3},
     {Scenery::Cabin, scenery::cabin, 3},
+    {Scenery::Dacha, scenery::dacha, 4},
     {Scenery::Shed, scenery::shed, 3},
     {Scenery::Barn, scenery::barn, 3},
     {Scenery::Chapel, scenery::chapel},

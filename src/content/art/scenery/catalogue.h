@@ -49,6 +49,7 @@ enum class Scenery {
     LogHouse,      // 9 x 9
     Cottage,       // 9 x 9, brick, two storeys
     Cabin,         // 6 x 7
+    Dacha,         // 7 x 8, a summer house of boards with a glazed veranda
     Shed,          // 3 x 4
     Barn,          // 12 x 18
     Chapel,        // 6 x 9, wooden

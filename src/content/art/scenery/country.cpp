@@ -123,6 +123,34 @@ void cabin(Mason& m) {
     chimneyStack(m, -1.2f, -2, eaves + 0.8f, eaves + 2.7f);
 }
 
+/// A summer house on a garden plot: one room of painted boards under a steep roof, a loft window
+/// in the gable and a glazed veranda across the front.
+void dacha(Mason& m) {
+    const Plan room{6, 4.2f, 0, -0.9f}, veranda{6, 2.2f, 0, 2.3f};
+    const Coat boards{Strip::Siding, m.pick({0x7eaed0u, 0x9cc47eu, 0xeccf78u, 0xd8a080u})};
+    const Coat roof =
+        m.pick<Coat>({{Strip::RoofSheets, 0x5c9470}, {Strip::RoofSheets, 0xb5503c}, kSlateRoof});
+    const float eaves = storeys(m, room, 0.85f, boards);
+    frontGableRoof(m, room, eaves, 2.6f, roof, boards, 0.5f);
+    cornerPosts(m, room, eaves, kTrim);
+    m.onEachSide(room, [&](float width, float z) {
+        if (width < room.width) m.picture(Picture::PlainWindow, {0, 1.9f, z}, {1.1f, 1.1f});
+        else m.picture(Picture::PlainWindow, {0, eaves + 0.9f, z}, {0.8f, 0.8f});
+    });
+
+    const float porchEaves = storeys(m, veranda, 0.6f, kTrim);
+    m.at({veranda.x, 0, veranda.z}, 180, [&] {
+        leanRoof(m, {veranda.width, veranda.depth}, porchEaves, 0.5f, roof, boards);
+    });
+    m.walls(veranda.grown(0.02f), kFloorLevel, 1.2f, boards);
+    m.at({-0.5f, 0, 0}, 0, [&] {
+        windowRow(m, Picture::PlainWindow, 3, 3.4f, veranda.front() + 0.02f, 1.65f, {0.95f, 0.75f});
+    });
+    m.picture(Picture::WoodenDoor, {2.1f, 1.35f, veranda.front() + 0.02f}, {0.9f, 1.8f});
+    m.box({1.1f, 0.6f, 2.1f, veranda.front() + 0.3f}, -kFoundationDepth, 0.28f, kWeatheredPlanks);
+    chimneyStack(m, 1.3f, -2.2f, eaves + 0.8f, eaves + 2.5f);
+}
+
 void shed(Mason& m) {
     const Plan plan{3, 4};
     const Coat boards{Strip::Planks, m.pick({0xa8906fu, 0x7f9c80u, 0xb07a58u})};

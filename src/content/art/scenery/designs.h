@@ -41,6 +41,7 @@ void villageHouse(Mason& m);
 void logHouse(Mason& m);
 void cottage(Mason& m);
 void cabin(Mason& m);
+void dacha(Mason& m);
 void shed(Mason& m);
 void barn(Mason& m);
 void chapel(Mason& m);

@@ -204,7 +204,7 @@ std::vector<Frontage> frontages() {
          8},
         {{440, 1880}, {860, 1875}, Side::Both, village, 9, 14, PicketFence},
         {{1928, 640}, {1978, 1000}, Side::Both, village, 9, 14, PlankFence},
-        {{440, 62}, {190, 48}, Side::Both, {Cabin, Cabin, LogHouse}, 8, 13, PicketFence},
+        {{440, 62}, {190, 48}, Side::Both, {Dacha, Dacha, LogHouse}, 8, 13, PicketFence},
     };
 }
 
