@@ -121,6 +121,7 @@ void Gardener::stone(Vec3 radii, unsigned tint) {
         return p * radii * (0.7f + 0.6f * valueNoise(planOf(p) * 1.9f + p.y * 3 + 9.0f, seed)) +
                kUp * radii.y * 0.25f;
     };
+    const MeshBuilder::Mark start = mesh_.mark();
     for (size_t i = 0; i < shape.indices.size(); i += 3) {
         const Vec3 a = corner(i), b = corner(i + 1), c = corner(i + 2);
         const bool covered = snowy && unitOrZero(glm::cross(b - a, c - a)).y > 0.6f;
@@ -128,6 +129,17 @@ void Gardener::stone(Vec3 radii, unsigned tint) {
             .uv(growthRect(covered ? Growth::Snow : Growth::Stone))
             .triangle(a, b, c);
     }
+    // The form is painted in as well as lit, so that it holds where the light comes from the eye,
+    // as a car's headlights do: hollows are darker than bulges, and the foot than the crown.
+    mesh_.edit(
+        [&](Vertex& v) {
+            const Vec3 onBall = (v.position - kUp * radii.y * 0.25f) / radii;
+            const float bulge = glm::smoothstep(0.8f, 1.2f, glm::length(onBall));
+            const float crown = glm::smoothstep(-0.4f, 0.9f, onBall.y / glm::length(onBall));
+            v.color =
+                toRgba8(toColor(v.color).shaded((0.5f + 0.3f * bulge) * (0.75f + 0.3f * crown)));
+        },
+        start);
     model_.colliders.push_back({{0, radii.y * 0.3f, 0}, radii * 1.45f});
 }
 

@@ -112,7 +112,7 @@ void rock(Gardener& g) {
 }
 
 void boulder(Gardener& g) {
-    g.stone(g.pick<Vec3>({{3.6f, 2.8f, 3}, {2.8f, 4.6f, 2.6f}, {4, 2.2f, 3.2f}}), 0xd0c6b6);
+    g.stone(g.pick<Vec3>({{3.6f, 2.8f, 3}, {2.8f, 4.6f, 2.6f}, {4, 2.2f, 3.2f}}), 0xc0b8aa);
 }
 
 }  // namespace tamrin::scenery
