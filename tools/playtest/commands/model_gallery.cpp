@@ -6,6 +6,7 @@
 #include "content/art/creatures/animals.h"
 #include "content/art/creatures/people.h"
 #include "content/art/kit/mesh_builder.h"
+#include "content/art/kit/painter.h"
 #include "content/art/vehicles/aircraft.h"
 #include "content/art/vehicles/vehicles.h"
 #include "content/weather/weather.h"
@@ -17,7 +18,21 @@
 namespace tamrin {
 namespace {
 
-/// A grey yard in daylight, with one subject at a time.
+constexpr float kSlab = 2;  // metres across the studio floor's concrete slabs
+
+/// Four slabs of smoothed concrete, each of a slightly different shade, with sealed joints.
+TexturePtr studioFloor() {
+    static const TexturePtr texture = paintTexture(256, 256, [](Painter& p) {
+        p.fill(rgb(0x7c8186));
+        constexpr unsigned kShades[] = {0xa2a6a9, 0x9b9fa3, 0x989c9f, 0x9fa3a6};
+        for (int i = 0; i < 4; ++i)
+            p.rect(Vec2{i % 2, i / 2} * 128.f + 1.5f, Vec2{125}, rgb(kShades[i]));
+        p.mottle(rgb(0x80868c, 0.35f), 6).mottle(rgb(0xc4c6c4, 0.2f), 3, 7).grain(0.03f);
+    });
+    return texture;
+}
+
+/// A concrete yard in daylight, with one subject at a time.
 class Studio {
 public:
     Studio(WorkbenchOptions options, const TakeShot& shot)
@@ -51,8 +66,9 @@ private:
             addDaylight();
             find<Light>()->object().setRotation(euler(48, 245, 0));  // from ahead and to the right
             Object::create("Yard")
-                .add<MeshRenderer>(MeshBuilder().panel(Vec3(0), Vec2(600), kUp).share(),
-                                   makeMaterial({.color = rgb(0x8b8f92)}))
+                .add<MeshRenderer>(
+                    MeshBuilder().worldUv(2 * kSlab).panel(Vec3(0), Vec2(600), kUp).share(),
+                    makeMaterial({.mainTexture = studioFloor()}))
                 .castsShadow = false;
         }};
         return options;
