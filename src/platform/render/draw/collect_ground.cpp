@@ -15,9 +15,12 @@ namespace tamrin::render {
 namespace {
 
 /// Metres that a patch may be out, for each metre of distance and unit of
-/// Terrain::heightmapPixelError.
-constexpr float kErrorPerMetre = 4e-5f;
-constexpr float kTuftCell = 8;  ///< metres
+/// Terrain::heightmapPixelError: at the finest setting, 0.4 m at 100 m, about two lines of a
+/// 720-line picture. A coarse patch lies below the true ground, so that a road is never buried.
+constexpr float kErrorPerMetre = 4e-4f;
+/// However coarse the setting, what stands on the ground should not be seen to float.
+constexpr float kMostError = 0.75f;  // metres
+constexpr float kTuftCell = 8;       ///< metres
 constexpr int kTuftsPerCell = 40;
 constexpr float kLeastGrassWeight = 0.9f;
 constexpr std::size_t kMostTuftCells = 600;
@@ -50,8 +53,8 @@ public:
                          const Bounds bounds = transformed(patch.shape.bounds, placing);
                          if (!view.sees(bounds)) return;
                          const float distance = view.distanceTo(bounds);
-                         const float allowed =
-                             distance * terrain_.heightmapPixelError * kErrorPerMetre;
+                         const float allowed = std::min(
+                             distance * terrain_.heightmapPixelError * kErrorPerMetre, kMostError);
                          int level = kPatchLevels - 1;
                          while (level > 0 && patch.shape.error[level] > allowed) --level;
                          if (std::exchange(patch.level, level) != level) {
