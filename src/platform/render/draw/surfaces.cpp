@@ -100,16 +100,26 @@ void bindAt(int unit, GLuint texture) {
     glBindTexture(GL_TEXTURE_2D, texture);
 }
 
-void bindAt(int unit, const TexturePtr& texture) {
+void bindAt(int unit, const TexturePtr& texture, Mipmaps mipmaps = Mipmaps::Blended) {
     glActiveTexture(GL_TEXTURE0 + unit);
-    textureCache().bind(texture);
+    textureCache().bind(texture, mipmaps);
+}
+
+/// What lies flat, such as the ground, roads and yards, is seen at a glancing angle, where the
+/// steps between mipmap levels would show as lines across it that move with the car. What stands
+/// upright is mostly seen face on.
+Mipmaps mipmapsFor(const Bounds& bounds) {
+    constexpr float kFlatness = 0.1f;  // height over the widest plan extent
+    const Vec3 size = bounds.max - bounds.min;
+    return size.y < kFlatness * std::max(size.x, size.z) ? Mipmaps::Blended : Mipmaps::Nearest;
 }
 
 void bindTextures(const Draw& draw, unsigned features) {
+    const Mipmaps mipmaps = mipmapsFor(draw.bounds);
     if (features & kCards) bindAt(kMainUnit, draw.cards);
-    else if (features & kTextured) bindAt(kMainUnit, draw.material->mainTexture);
-    if (features & kGlossMap) bindAt(kGlossUnit, draw.material->glossTexture);
-    if (features & kNightMap) bindAt(kNightUnit, draw.material->nightTexture);
+    else if (features & kTextured) bindAt(kMainUnit, draw.material->mainTexture, mipmaps);
+    if (features & kGlossMap) bindAt(kGlossUnit, draw.material->glossTexture, mipmaps);
+    if (features & kNightMap) bindAt(kNightUnit, draw.material->nightTexture, mipmaps);
     if (features & kTinted) bindAt(kTintUnit, draw.ground->tint);
     if (!(features & kGround)) return;
     bindAt(kSplatUnit, draw.ground->splat);

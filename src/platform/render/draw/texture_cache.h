@@ -5,13 +5,18 @@
 
 namespace tamrin::render {
 
+/// How a texture is read between two of its mipmap levels, where the quality allows blending them.
+/// Blending costs two reads for one. Without it, a line shows where one level gives way to the
+/// next; on a surface seen face on, it hardly does.
+enum class Mipmaps { Blended, Nearest };
+
 /// Paints textures when they are first wanted, and keeps them in the driver's hands.
 class TextureCache {
 public:
     TextureCache();
 
     /// To the active texture unit.
-    void bind(const TexturePtr& texture);
+    void bind(const TexturePtr& texture, Mipmaps mipmaps = Mipmaps::Blended);
     Color averageOf(const TexturePtr& texture) { return entryOf(texture).average; }
     /// Paints those that are missing, side by side on all cores. Null ones are skipped.
     void warm(std::vector<TexturePtr> textures);
