@@ -19,8 +19,31 @@ void paintName(Painter& p, const NamedPlace& place, Vec2 centre, float width) {
            {.size = 27, .face = Typeface::Medium, .maxWidth = width}, kYellow);
 }
 
-void paintBoard(Painter& p) {
-    p.fill(kBlue).stroke(Path::rect({5, 5}, p.size() - 10.f, 8), kWhite, 4);
+void paintBoard(Painter& p, Vec2 size) {
+    p.rect({}, size, kBlue).stroke(Path::rect({5, 5}, size - 10.f, 8), kWhite, 4);
+}
+
+/// The back of a direction board: galvanised sheet in vertical pans, riveted to its rails, with
+/// the dull patches and rain streaks of a few winters.
+void paintBack(Painter& p, Vec2 topLeft, Vec2 size, int lines) {
+    constexpr float kPan = 64;  // pixels between seams
+    const auto scope = p.scope();
+    p.window(topLeft, size, size)
+        .fill(Brush::linear({0, 0}, {0, size.y}, rgb(0xa9b1b8), rgb(0x8e979f)))
+        .mottle(rgb(0x808990, 0.4f), 5, lines)
+        .mottle(rgb(0xc3c9ce, 0.4f), 9, lines + 7);
+    for (float x = kPan; x < size.x; x += kPan) {
+        p.line({x - 1.5f, 0}, {x - 1.5f, size.y}, rgb(0x6f7880), 2);
+        p.line({x + 1, 0}, {x + 1, size.y}, rgb(0xc4cbd0), 1.5f);
+    }
+    // Rivets where the rails cross behind, a quarter and three quarters down each line.
+    for (int line = 0; line < lines; ++line)
+        for (const float share : {0.25f, 0.75f})
+            for (float x = kPan / 2; x < size.x; x += kPan) {
+                const Vec2 at{x, kLine.y * (float(line) + share)};
+                p.circle(at, 3, rgb(0x6a737a)).circle(at - Vec2(0.8f), 1.5f, rgb(0xd0d6da));
+            }
+    p.stroke(Path::rect({2, 2}, size - 4.f), rgb(0x747d85), 4).grain(0.05f, lines);
 }
 
 struct Pointing {
@@ -51,9 +74,12 @@ std::vector<Pointing> waysOn(const MapPlan& plan, const Fingerpost& post) {
     return ways;
 }
 
+/// The face above and the back below it, in one texture.
 TexturePtr directionsOf(const MapPlan& plan, const Fingerpost& post) {
-    return paintTexture(int(kLine.x), int(kLine.y) * post.lines, [&plan, post](Painter& p) {
-        paintBoard(p);
+    const Vec2 face = kLine * Vec2(1, post.lines);
+    return paintTexture(int(face.x), 2 * int(face.y), [&plan, post, face](Painter& p) {
+        paintBoard(p, face);
+        paintBack(p, {0, face.y}, face, post.lines);
         Vec2 middle = kLine / 2.f;
         for (const Pointing& way : waysOn(plan, post)) {
             const float hand = way.turn > 25 ? 1 : -1;
@@ -68,19 +94,52 @@ TexturePtr directionsOf(const MapPlan& plan, const Fingerpost& post) {
     });
 }
 
-MeshPtr boardMesh(Vec2 size, bool twoSided) {
-    const Vec3 centre{0, kClearance + size.y / 2, 0};
-    MeshBuilder mesh;
-    mesh.panel(centre + kForward * 0.06f, size, kForward);
-    if (twoSided) mesh.panel(centre - kForward * 0.06f, size, -kForward);
-    mesh.uv(UvRect::point({5 / kLine.x, 0.5f})).color(rgb(0x8d949c));  // the white border
-    if (!twoSided) mesh.panel(centre, size, -kForward);
+void addPosts(MeshBuilder& mesh, Vec2 size) {
     for (const float side : {-1.f, 1.f})
         mesh.box({side * size.x / 2, (kClearance + size.y) / 2 - 0.3f, 0},
                  {0.1f, kClearance + size.y + 0.6f, 0.14f});
-    // Lit as the ground is, so that a board with its back to the sun can still be read.
+}
+
+/// Lit as the ground is, so that a board with its back to the sun can still be read.
+MeshPtr litAsGround(MeshBuilder& mesh) {
     mesh.edit([](Vertex& vertex) { vertex.normal = glm::normalize(vertex.normal + kUp * 2.f); });
     return mesh.share();
+}
+
+/// A place's name on both sides.
+MeshPtr nameBoardMesh(Vec2 size) {
+    const Vec3 centre{0, kClearance + size.y / 2, 0};
+    MeshBuilder mesh;
+    mesh.panel(centre + kForward * 0.06f, size, kForward);
+    mesh.panel(centre - kForward * 0.06f, size, -kForward);
+    mesh.uv(UvRect::point({5 / kLine.x, 0.5f})).color(rgb(0x8d949c));  // the white border
+    addPosts(mesh, size);
+    return litAsGround(mesh);
+}
+
+/// Directions on the face, which is the upper half of the texture, and a painted back on the
+/// lower half, held by two rails for each line and closed by a rim along the top and bottom.
+MeshPtr directionBoardMesh(Vec2 size, int lines) {
+    constexpr float kFace = 0.06f, kRail = 0.08f, kRim = 0.05f;  // metres
+    const Vec3 centre{0, kClearance + size.y / 2, 0};
+    MeshBuilder mesh;
+    mesh.uv({{0, 0}, {1, 0.5f}}).panel(centre + kForward * kFace, size, kForward);
+    mesh.uv({{0, 0.5f}, {1, 1}}).panel(centre, size, -kForward);
+    mesh.uv(UvRect::point({5 / kLine.x, 0.25f / float(lines)})).color(rgb(0x7f878e));
+    for (const float edge : {-0.5f, 0.5f})
+        mesh.box(centre + Vec3(0, edge * (size.y + kRim), kFace / 2), {size.x, kRim, kFace + 0.02f},
+                 face::all & ~face::left & ~face::right);
+    mesh.color(rgb(0x5c646b));
+    const float lineHeight = size.y / float(lines);
+    for (int line = 0; line < lines; ++line)
+        for (const float share : {0.25f, 0.75f}) {
+            const float y = kClearance + size.y - lineHeight * (float(line) + share);
+            mesh.box({0, y, -kRail / 2}, {size.x, kRail, kRail},
+                     face::back | face::top | face::bottom);
+        }
+    mesh.uv(UvRect::point({5 / kLine.x, 0.25f / float(lines)})).color(rgb(0x8d949c));
+    addPosts(mesh, size);
+    return litAsGround(mesh);
 }
 
 void addBoard(Object& parent, Vec3 position, float heading, MeshPtr mesh, TexturePtr picture) {
@@ -92,17 +151,18 @@ void addBoard(Object& parent, Vec3 position, float heading, MeshPtr mesh, Textur
 }  // namespace
 
 void addSignposts(Object& parent, const MapPlan& plan) {
-    static const MeshPtr nameBoard = boardMesh(kNameBoard, true);
+    static const MeshPtr nameBoard = nameBoardMesh(kNameBoard);
     for (const Signpost& post : plan.signposts) {
         addBoard(parent, post.position, post.heading, nameBoard,
                  paintTexture(256, int(kLine.y), [&place = plan.places[post.place]](Painter& p) {
-                     paintBoard(p);
+                     paintBoard(p, p.size());
                      paintName(p, place, p.size() / 2.f, 226);
                  }));
     }
     for (const Fingerpost& post : plan.fingerposts)
         addBoard(parent, post.position, post.heading,
-                 boardMesh(kDirectionBoard * Vec2(1, post.lines), false), directionsOf(plan, post));
+                 directionBoardMesh(kDirectionBoard * Vec2(1, post.lines), post.lines),
+                 directionsOf(plan, post));
 }
 
 }  // namespace tamrin
