@@ -12,6 +12,7 @@
 #include "content/weather/weather.h"
 #include "data/garage.h"
 #include "platform/render/camera.h"
+#include "platform/render/settings.h"
 #include "platform/scene/scene.h"
 #include "playtest/command.h"
 
@@ -19,6 +20,9 @@ namespace tamrin {
 namespace {
 
 constexpr float kSlab = 2;  // metres across the studio floor's concrete slabs
+/// Metres from the camera where the haze begins and where it hides all: the floor melts into it
+/// well before its edge, so that it meets the sky without a line.
+constexpr Vec2 kHaze{50, 140};
 
 /// Four slabs of smoothed concrete, each of a slightly different shade, with sealed joints.
 TexturePtr studioFloor() {
@@ -62,8 +66,12 @@ public:
 private:
     static WorkbenchOptions withYard(WorkbenchOptions options) {
         options.scenes = {[] {
-            Object::create("Camera").add<Camera>().nearClip = 0.15f;
+            Camera& camera = Object::create("Camera").add<Camera>();
+            camera.nearClip = 0.15f;
+            camera.farClip = kHaze.y;
             addDaylight();
+            renderSettings().fogStart = kHaze.x;
+            renderSettings().fogEnd = kHaze.y;
             find<Light>()->object().setRotation(euler(48, 245, 0));  // from ahead and to the right
             Object::create("Yard")
                 .add<MeshRenderer>(
