@@ -31,6 +31,22 @@ MaterialPtr waterMaterial(Color color) {
     return makeMaterial({.color = color, .gloss = 1, .blend = Blend::Alpha, .ripples = true});
 }
 
+/// Streaks of foam drawn out along the stream, which runs along u. One tile is four times as long
+/// across the stream as along it, so that rows of the same streaks do not show.
+TexturePtr foamTexture() {
+    constexpr int kAlong = 128, kAcross = 4 * kAlong;  // pixels
+    constexpr int kCells = 16, kSmear = 12;            // noise cells across the tile; samples
+    return paintTexture(kAlong, kAcross, [](Painter& paint) {
+        paint.pixels([](Vec2 uv, Color) {
+            // Blurred along the flow: each spot of the noise becomes a streak a quarter tile long.
+            float noise = 0;
+            for (int i = 0; i < kSmear; ++i)
+                noise += tileNoise(uv + Vec2(float(i) / (4 * kSmear), 0), kCells, 3, 11);
+            return kWhite.withAlpha(0.55f * glm::smoothstep(0.5f, 0.64f, noise / float(kSmear)));
+        });
+    });
+}
+
 }  // namespace
 
 TexturePtr greenTufts() {
@@ -81,18 +97,8 @@ void addWater(Object& object, MeshPtr surface) {
 }
 
 void addCurrent(Object& object, MeshPtr surface) {
-    // Streaks of foam, drawn out along the stream. It tiles.
-    static const MaterialPtr kFoam = makeMaterial(
-        {.mainTexture = paintTexture(128, 128,
-                                     [](Painter& paint) {
-                                         paint.pixels([](Vec2 uv, Color) {
-                                             return kWhite.withAlpha(
-                                                 0.55f * glm::smoothstep(0.5f, 0.75f,
-                                                                         tileNoise(uv, 4, 2, 11)));
-                                         });
-                                     }),
-         .blend = Blend::Alpha,
-         .doubleSided = true});
+    static const MaterialPtr kFoam =
+        makeMaterial({.mainTexture = foamTexture(), .blend = Blend::Alpha, .doubleSided = true});
     auto& renderer = object.add<MeshRenderer>(std::move(surface), kFoam);
     renderer.castsShadow = false;
     renderer.drawDistance = 150;

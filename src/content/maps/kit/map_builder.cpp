@@ -305,7 +305,7 @@ MeshPtr fadedSheet(Vec2 half, float fade, Vec2 metresPerTile) {
 /// Foam running across the road at each ford, so that a ford reads as a stream and not a pool.
 void addCurrents(Object& parent, const MapPlan& plan) {
     // Metres: the stream runs one tile's length a second.
-    const Vec2 kTile{0.9f, 2.2f};  // across the stream, along it
+    const Vec2 kTile{3.6f, 2.2f};  // across the stream, along it
     constexpr float kFade = 3, kAboveWater = 0.03f;
     for (const Ford& ford : plan.layout.fords) {
         const Wading wading = wadingAt(plan, ford);
