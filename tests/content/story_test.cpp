@@ -86,11 +86,37 @@ TEST(Story, BillboardsStandInTheWayOfTheCarButClearOfTheTraffic) {
     }
 }
 
+/// Whether a car can make straight from one point to the other: every metre of the line between
+/// them is on a road, or on the corners by which the roads' edges round off where they meet.
+bool keepsToTheRoads(const RoadNetwork& roads, Vec2 from, Vec2 to) {
+    const auto onARoad = [&](Vec2 point) {
+        return std::ranges::any_of(roads.links, [&](const RoadLink& link) {
+            const RoadStandard& standard = standardOf(link.kind);
+            const float width = standard.outerWidth() + standard.cornerRadius;
+            return link.line.distanceToBounds(point) < width &&
+                   link.line.nearest(point).distance < width;
+        });
+    };
+    const float length = glm::distance(from, to);
+    for (float along = 0; along <= length; along += 1)
+        if (!onARoad(glm::mix(from, to, along / length))) return false;
+    return true;
+}
+
+/// Whether something solid stands on the straight line between the two, at the height of a car.
+bool blocked(Vec3 from, Vec3 to, const Object& car) {
+    constexpr float kBonnet = 1;  // metres over the ground
+    const Vec3 start = from + kUp * kBonnet, end = to + kUp * kBonnet;
+    return physics::raycast({start, glm::normalize(end - start)}, glm::distance(start, end),
+                            physics::kAllLayers, &car)
+        .has_value();
+}
+
 // A player who drives to the marker, again and again, keeps to the roads and comes to the goal,
 // however far off across fields and walls it lies, and also after a wrong turning; near the goal
 // the marker stands on it.
 TEST(Story, TheMarkerLeadsToAFarGoalByRoad) {
-    constexpr float kHop = 90;   // metres: the marker is about this far ahead along the way
+    constexpr float kHop = 90;   // metres: the furthest that the marker stands along the way
     constexpr float kNear = 12;  // metres: that the marker stands from the goal at the end
     Workbench bench;
     bench.skipFirstLaunch();
@@ -110,20 +136,63 @@ TEST(Story, TheMarkerLeadsToAFarGoalByRoad) {
     ASSERT_GT(glm::distance(planOf(goal), planOf(workshop.stop)), 500);
 
     int hops = 0;
-    for (; glm::distance(planOf(marker.object().position()), planOf(goal)) > kNear; ++hops) {
-        ASSERT_LT(hops, 40) << "the marker leads nowhere";
+    bool fromTheRoad = false;  // the car stands where the marker stood
+    for (; marker.metres >= 0; ++hops) {
+        ASSERT_LT(hops, 80) << "the marker leads nowhere";
         const Vec2 car = planOf(bench.car().position()), next = planOf(marker.object().position());
         const RoadPoint road = roads.nearest(next);
         EXPECT_LT(road.distance, standardOf(roads.links[road.link].kind).outerWidth())
             << "the marker is off the road";
-        EXPECT_NEAR(glm::distance(car, next), kHop, 25);
+        EXPECT_LE(glm::distance(car, next), kHop + 1);
+        if (fromTheRoad) {
+            EXPECT_TRUE(keepsToTheRoads(roads, car, next)) << fmt::format(
+                "the way from ({:.0f}, {:.0f}) to the marker cuts a corner", car.x, car.y);
+        }
         EXPECT_GE(marker.metres, glm::distance(car, planOf(goal)));
+        fromTheRoad = hops != 3;
         if (hops == 3) bench.place(wrongTurning.stop, 0);
         else bench.place(marker.object().position() - kUp * 4.5f, headingOf(next - car));
         bench.frames(2);
     }
-    EXPECT_LT(marker.metres, 0) << "the last stretch shows the straight distance";
+    EXPECT_LT(glm::distance(planOf(marker.object().position()), planOf(goal)), kNear)
+        << "the last stretch shows the goal itself";
     EXPECT_GT(hops, 6);
+}
+
+// From the side street west of the Workshop the goal lies 65 m off across a corner plot and the
+// yard's fence, and over 100 m off by road: the marker leads round the corner, along the yard's
+// street and in by its drive, and a car that makes straight for it runs into nothing.
+TEST(Story, TheMarkerLeadsRoundAYardFenceToTheGate) {
+    constexpr float kHeight = 4.5f;  // metres: the marker over the ground
+    Workbench bench;
+    bench.skipFirstLaunch();
+    keys::TRAFFIC.set(0);
+    launchFreeRide(bench, kSummerMap);
+    MissionEngine& engine = *find<MissionEngine>();
+    engine.setEnabled(false);
+    const NamedPlace& workshop = mapPlan(kSummerMap).place("workshop");
+    show(engine.named("ZADANIE_2"));
+    // On the side street that comes down to the yard's street 65 m west of its drive.
+    const RoadNetwork& roads = mapPlan(kSummerMap).roads;
+    const Vec3 start = roads.positionOf(roads.nearest(planOf(workshop.stop) + Vec2{-65, 0}));
+    bench.place(start, headingOf(Vec2{0, 1}));
+    bench.frames(2);
+    const Guide& guide = *engine.named("ZADANIE_2")->get<Guide>();
+    const Vec3 goal = guide.next()->object->position();
+    const WaypointMarker& marker = *guide.marker;
+    ASSERT_TRUE(blocked(start, goal, bench.car())) << "nothing stands between";
+
+    int hops = 0;
+    for (; marker.metres >= 0; ++hops) {
+        ASSERT_LT(hops, 10) << "the marker leads nowhere";
+        const Vec3 car = bench.car().position(), next = marker.object().position() - kUp * kHeight;
+        EXPECT_FALSE(blocked(car, next, bench.car()))
+            << "the marker stands across something from (" << car.x << ", " << car.z << ")";
+        bench.place(next, headingOf(planOf(next - car)));
+        bench.frames(2);
+    }
+    EXPECT_GT(hops, 0) << "the goal was shown over the fence";
+    EXPECT_LT(glm::distance(planOf(bench.car().position()), planOf(goal)), 30);
 }
 
 }  // namespace

@@ -6,13 +6,37 @@
 namespace tamrin {
 namespace {
 
-constexpr float kLookAhead = 90;  // metres along the way, where the marker stands
-/// Metres from the goal within which the marker shows the goal itself, as the car is in its yard.
-/// Further off the goal can be round the corner of a block, and the marker keeps to the road.
+constexpr float kLookAhead = 90;  // metres along the way: the furthest that the marker stands
+/// Metres to go by road within which the marker shows the goal itself, as the car is in its drive
+/// or yard. A goal that is as near in a straight line can be behind a wall.
 constexpr float kAtHand = 30;
 /// Metres off the way that make a new one, for a player who has taken another turning. Short of
 /// that the way stays, so that the marker does not swing about while the car turns.
 constexpr float kStray = 25;
+/// Metres that the way may bend away from the straight line to the marker, about a lane's width:
+/// a player who makes straight for the marker keeps to the road, and at a bend it waits at the
+/// corner instead of standing across the houses, fences or woods on its inside.
+constexpr float kCorridor = 3;
+constexpr float kStride = 3;  // metres between the points of the way that are tried
+
+/// How far along the way the marker stands for a car at `along`: as far on as can be driven to in
+/// a straight line, up to kLookAhead.
+float leadTo(const Polyline& way, float along) {
+    const float end = std::min(along + kLookAhead, way.length());
+    const Vec2 start = planOf(way.at(along));
+    const int steps = int(std::ceil((end - along) / kStride));
+    float reached = along;
+    for (int step = 1; step <= steps; ++step) {
+        const float tried = std::min(along + kStride * float(step), end);
+        const Vec2 target = planOf(way.at(tried));
+        for (int between = 1; between < step; ++between) {
+            const Vec2 passed = planOf(way.at(along + kStride * float(between)));
+            if (distanceToSegment(passed, start, target) > kCorridor) return reached;
+        }
+        reached = tried;
+    }
+    return reached;
+}
 
 }  // namespace
 
@@ -43,8 +67,8 @@ void Guide::moveOn() {
 
 std::pair<Vec3, float> Guide::signpost(const Goal& goal) {
     const Vec3 there = goal.object->position();
+    if (!roads) return {there, -1};
     const Vec2 from = planOf(car->position());
-    if (!roads || glm::distance(planOf(there), from) < kAtHand) return {there, -1};
     Polyline::Nearest onWay = way_.nearest(from);
     if (&goal != wayTo_ || onWay.distance > offWayWhenRouted_ + kStray) {
         way_ =
@@ -53,10 +77,11 @@ std::pair<Vec3, float> Guide::signpost(const Goal& goal) {
         onWay = way_.nearest(from);
         offWayWhenRouted_ = onWay.distance;
     }
-    if (way_.size() < 2 || onWay.along + kLookAhead >= way_.length()) return {there, -1};
+    if (way_.size() < 2) return {there, -1};
     const float beyondWay = glm::distance(planOf(way_.at(way_.length())), planOf(there));
-    return {way_.at(onWay.along + kLookAhead),
-            onWay.distance + way_.length() - onWay.along + beyondWay};
+    const float metres = onWay.distance + way_.length() - onWay.along + beyondWay;
+    if (metres < kAtHand) return {there, -1};
+    return {way_.at(leadTo(way_, onWay.along)), metres};
 }
 
 void Guide::onLateFrame() {

@@ -1,6 +1,7 @@
 #include "content/levels/drift/arena.h"
 
 #include "content/art/kit/painter.h"
+#include "content/maps/kit/shapes.h"
 #include "content/sound/sounds.h"
 #include "data/ladders.h"
 #include "play/gates.h"
@@ -170,12 +171,6 @@ void addSurroundings(Venue& venue) {
     venue.show(Scenery::RepairShop, {kAsphalt.min.x - 12, 16}, 90);
     venue.show(Scenery::WaterTower, {kAsphalt.min.x - 30, 34});
     venue.woods(kAsphalt, 40, 75, 230);
-}
-
-float distanceToSegment(Vec2 at, Vec2 from, Vec2 to) {
-    const Vec2 along = to - from;
-    const float share = clamp01(glm::dot(at - from, along) / glm::dot(along, along));
-    return glm::length(at - (from + along * share));
 }
 
 std::vector<Vec2> runUpTo(const Bend& first) {

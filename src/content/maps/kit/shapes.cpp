@@ -65,6 +65,14 @@ float Polyline::curvatureAt(float along, float span) const {
     return std::atan2(turnBetween(before, after), glm::dot(before, after)) / span;
 }
 
+float distanceToSegment(Vec2 at, Vec2 from, Vec2 to) {
+    const Vec2 along = to - from;
+    const float squared = glm::dot(along, along);
+    if (squared <= 0) return glm::distance(at, from);
+    const float share = clamp01(glm::dot(at - from, along) / squared);
+    return glm::length(at - (from + along * share));
+}
+
 Polyline::Nearest Polyline::nearest(Vec2 point, float from, float to) const {
     if (size() < 2) return {0, glm::distance(point, planOf(at(0)))};
     float bestAlong = 0, bestSquared = 1e18f;

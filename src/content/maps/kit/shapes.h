@@ -67,6 +67,9 @@ private:
     Vec2 low_{1e9f}, high_{-1e9f};
 };
 
+/// Metres from the point to the nearest point of the straight line between the two ends.
+float distanceToSegment(Vec2 at, Vec2 from, Vec2 to);
+
 /// The point at `t` of a smooth curve that leaves `from` along `leaving` and reaches `to` along
 /// `arriving`.
 Vec2 curveBetween(Vec2 from, Vec2 leaving, Vec2 to, Vec2 arriving, float t);
