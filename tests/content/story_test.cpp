@@ -193,6 +193,19 @@ TEST(Story, TheMarkerLeadsRoundAYardFenceToTheGate) {
     }
     EXPECT_GT(hops, 0) << "the goal was shown over the fence";
     EXPECT_LT(glm::distance(planOf(bench.car().position()), planOf(goal)), 30);
+
+    // A car that overshoots the goal and runs on across the yard, or out into the open, is still
+    // shown the goal while nothing stands between, and is not led off by some other street.
+    int tried = 0;
+    for (float bearing = 0; bearing < 360; bearing += 15) {
+        const Vec3 across = mapPlan(kSummerMap).ground(planOf(goal) + directionOf(bearing) * 27.f);
+        if (blocked(goal, across, bench.car())) continue;
+        bench.place(across, bearing);
+        bench.frames(2);
+        EXPECT_LT(marker.metres, 0) << "from " << bearing << " degrees across the yard";
+        ++tried;
+    }
+    EXPECT_GT(tried, 0);
 }
 
 }  // namespace

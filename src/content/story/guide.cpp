@@ -1,14 +1,16 @@
 #include "content/story/guide.h"
 
 #include "content/maps/kit/roads.h"
+#include "platform/physics/physics.h"
 #include "platform/ui/graphics.h"
 
 namespace tamrin {
 namespace {
 
 constexpr float kLookAhead = 90;  // metres along the way: the furthest that the marker stands
-/// Metres to go by road within which the marker shows the goal itself, as the car is in its drive
-/// or yard. A goal that is as near in a straight line can be behind a wall.
+/// Metres within which the marker shows the goal itself: by road, as the car is in its drive, or
+/// in a straight line with nothing in between, as it is in the goal's yard or in the open beside
+/// it. A goal that is as near in a straight line can be behind a wall.
 constexpr float kAtHand = 30;
 /// Metres off the way that make a new one, for a player who has taken another turning. Short of
 /// that the way stays, so that the marker does not swing about while the car turns.
@@ -36,6 +38,15 @@ float leadTo(const Polyline& way, float along) {
         reached = tried;
     }
     return reached;
+}
+
+/// Whether nothing solid stands between the car and the goal, at the height of a bonnet.
+bool inSight(const Object& car, Vec3 goal) {
+    constexpr float kBonnet = 1;  // metres over the ground
+    const Vec3 from = car.position() + kUp * kBonnet, to = goal + kUp * kBonnet;
+    const float length = glm::distance(from, to);
+    return length < kBonnet ||
+           !physics::raycast({from, (to - from) / length}, length, physics::kAllLayers, &car);
 }
 
 }  // namespace
@@ -69,6 +80,7 @@ std::pair<Vec3, float> Guide::signpost(const Goal& goal) {
     const Vec3 there = goal.object->position();
     if (!roads) return {there, -1};
     const Vec2 from = planOf(car->position());
+    if (glm::distance(planOf(there), from) < kAtHand && inSight(*car, there)) return {there, -1};
     Polyline::Nearest onWay = way_.nearest(from);
     if (&goal != wayTo_ || onWay.distance > offWayWhenRouted_ + kStray) {
         way_ =
