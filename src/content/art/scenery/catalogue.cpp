@@ -20,7 +20,12 @@ struct Design {
     std::variant<Built, Grown> make;
     int variants = 1;
     int specials = 0;  ///< further variants, which are made only when asked for by number
+    Built standIn = nullptr;  ///< a plainer model for the distance
 };
+
+/// Metres from the camera to the edge of the batch's cell. From there a prop that many share
+/// spans some 30 pixels, and the grooves and facets that a stand-in leaves out a pixel or two.
+constexpr float kStandInFrom = 30;
 
 constexpr Design kDesigns[] = {
     {Scenery::PanelFlats, scenery::panelFlats, 5},
@@ -112,7 +117,7 @@ constexpr Design kDesigns[] = {
     {Scenery::SponsorBoard, scenery::sponsorBoard, 8},
     {Scenery::RoadBarrier, scenery::roadBarrier},
     {Scenery::Cone, scenery::cone},
-    {Scenery::TyreStack, scenery::tyreStack, 3},
+    {Scenery::TyreStack, scenery::tyreStack, 3, 0, scenery::plainTyreStack},
     {Scenery::Chevron, scenery::chevron, 2},
     {Scenery::Gantry, scenery::gantry, 6},
     {Scenery::Ramp, scenery::ramp},
@@ -150,15 +155,26 @@ constexpr bool listedInOrder() {
 }
 static_assert(listedInOrder() && std::size(kDesigns) == size_t(Scenery::PuzzlePiece) + 1);
 
-SceneryModel make(const Design& design, int variant, bool snowy) {
+SceneryModel build(Built make, const Design& design, int variant, bool snowy) {
+    scenery::Mason mason(variant, snowy);
+    make(mason);
+    return mason.finish(isBuilding(design.kind));
+}
+
+/// The stand-in is kept beside the model, and lasts as long.
+SceneryModel make(const Design& design, int variant, bool snowy, SceneryModel& standIn) {
     if (const Grown* grow = std::get_if<Grown>(&design.make)) {
         scenery::Gardener gardener(variant, snowy);
         (*grow)(gardener);
         return gardener.finish();
     }
-    scenery::Mason mason(variant, snowy);
-    std::get<Built>(design.make)(mason);
-    return mason.finish(isBuilding(design.kind));
+    SceneryModel model = build(std::get<Built>(design.make), design, variant, snowy);
+    if (design.standIn) {
+        standIn = build(design.standIn, design, variant, snowy);
+        model.standIn = &standIn;
+        model.standInFrom = kStandInFrom;
+    }
+    return model;
 }
 
 }  // namespace
@@ -167,19 +183,27 @@ int sceneryVariants(Scenery kind) { return kDesigns[size_t(kind)].variants; }
 
 const SceneryModel& sceneryModel(Scenery kind, int variant, bool snowy) {
     static std::mutex mutex;
-    static std::map<std::tuple<Scenery, int, bool>, SceneryModel> models;
+    static std::map<std::tuple<Scenery, int, bool>, std::pair<SceneryModel, SceneryModel>> models;
     const Design& design = kDesigns[size_t(kind)];
     variant = std::abs(variant % (design.variants + design.specials));
     const std::scoped_lock lock(mutex);
     const auto [entry, isNew] = models.try_emplace({kind, variant, snowy});
-    if (isNew) entry->second = make(design, variant, snowy);
-    return entry->second;
+    auto& [model, standIn] = entry->second;
+    if (isNew) model = make(design, variant, snowy, standIn);
+    return model;
 }
 
 void addToBatch(StaticBatch& batch, const SceneryModel& model, const Mat4& transform,
                 const BatchOptions& options) {
+    BatchOptions near = options;
+    if (model.standIn && model.standInFrom < options.drawDistance) {
+        near.drawDistance = std::max(model.standInFrom, options.drawFrom);
+        BatchOptions far = options;
+        far.drawFrom = near.drawDistance;
+        addToBatch(batch, *model.standIn, transform, far);
+    }
     for (const SceneryModel::Part& part : model.parts)
-        batch.add(part.mesh, part.material, transform, options);
+        batch.add(part.mesh, part.material, transform, near);
 }
 
 void addRenderers(Object& object, const SceneryModel& model) {

@@ -22,13 +22,31 @@ void cone(Mason& m) {
     m.solid({0.34f, 0.34f}, 0.74f, 0);
 }
 
+namespace {
+
+constexpr int kTyresInStack = 3;
+constexpr float kTyreHeight = 0.3f;  // metres
+
+Coat tyreCoat(const Mason& m, int tyre) {
+    return tyre == 1 ? paint(0x2c2e32) : m.pick({kSignalRed, kTrim, kGold});
+}
+
+}  // namespace
+
 void tyreStack(Mason& m) {
-    const Coat rubber = paint(0x2c2e32), painted = m.pick({kSignalRed, kTrim, kGold});
-    for (int tyre = 0; tyre < 3; ++tyre)
-        m.turned({0, 0.3f * float(tyre), 0}, {{0.37f, 0}, {0.46f, 0.15f}, {0.37f, 0.3f}}, 7,
-                 tyre == 1 ? rubber : painted);
-    m.turned({}, {{0.37f, 0.9f}, {0, 0.78f}}, 7, rubber);
+    for (int tyre = 0; tyre < kTyresInStack; ++tyre)
+        m.turned({0, kTyreHeight * float(tyre), 0}, {{0.37f, 0}, {0.46f, 0.15f}, {0.37f, 0.3f}}, 7,
+                 tyreCoat(m, tyre));
+    m.turned({}, {{0.37f, 0.9f}, {0, 0.78f}}, 7, tyreCoat(m, 1));
     m.solid({0.8f, 0.8f}, 0.9f, 0);
+}
+
+/// From afar a tyre's bulge is a pixel or two: a straight band of six sides for each.
+void plainTyreStack(Mason& m) {
+    for (int tyre = 0; tyre < kTyresInStack; ++tyre)
+        m.turned({0, kTyreHeight * float(tyre), 0}, {{0.44f, 0}, {0.44f, kTyreHeight}}, 6,
+                 tyreCoat(m, tyre));
+    m.turned({}, {{0.44f, 0.9f}, {0, 0.84f}}, 6, tyreCoat(m, 1));
 }
 
 void chevron(Mason& m) {
