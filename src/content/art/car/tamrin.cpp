@@ -163,6 +163,9 @@ TamrinModel addRivalTamrin(Object& parent, const TexturePtr& skin) {
     for (MeshRenderer* part : model.chassis->allBelow<MeshRenderer>()) {
         part->farFrom = kRivalDetailRange;
         if (!part->farMesh) part->drawDistance = kRivalDetailRange;
+        // No one sits in a rival's car, so its glass is always there, and the cabin's shadow
+        // falls within the shadow of the glass.
+        if (part->mesh == meshes().inside) part->castsShadow = false;
     }
     for (Object* wheel : model.wheels)
         wheel->add<MeshRenderer>(meshes().plainWheel, mattTrimMaterial());

@@ -6,10 +6,19 @@ namespace tamrin::scenery {
 
 void roadBarrier(Mason& m) {
     constexpr int kStripes = 5;
+    constexpr float kStripe = 0.4f, kBoard = 0.14f, kLow = 0.72f, kHigh = 1.02f;  // metres
     for (const float x : {-0.85f, 0.85f})
         for (const float z : {-0.3f, 0.3f}) m.beam({x, 0, z}, {x, 1, 0}, 0.06f, kDarkSteel);
-    for (int i = 0; i < kStripes; ++i)
-        m.box({0.4f, 0.14f, 0.4f * float(i - 2), 0}, 0.72f, 1.02f, i % 2 ? kTrim : kSignalRed);
+    // The stripes are painted on one board: where they meet inside it nothing would be seen.
+    for (int i = 0; i < kStripes; ++i) {
+        const Coat coat = i % 2 ? kTrim : kSignalRed;
+        const float x = kStripe * float(i - 2);
+        m.panel(x, kBoard / 2, kStripe, kLow, kHigh, coat);
+        m.at({}, 180, [&] { m.panel(-x, kBoard / 2, kStripe, kLow, kHigh, coat); });
+        m.lid({kStripe, kBoard, x, 0}, kHigh, coat);
+    }
+    for (const float end : {90.0f, 270.0f})
+        m.at({}, end, [&] { m.panel(0, kStripe * kStripes / 2, kBoard, kLow, kHigh, kSignalRed); });
     m.solid({2, 0.5f}, 1, 0);
 }
 
