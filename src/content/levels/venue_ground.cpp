@@ -53,7 +53,7 @@ Venue::Venue(Object& parent, std::uint64_t seed)
 
 namespace {
 
-constexpr float kPaintCell = 48;  ///< metres, as the batch's own cells
+constexpr float kPaintCell = 48;   ///< metres, as the batch's own cells
 constexpr float kCrackReach = 60;  ///< metres; beyond it a crack is narrower than two pixels
 
 /// Paint cut by cell of the ground plan, so that what is out of view is left out.
@@ -72,7 +72,8 @@ void addByCell(StaticBatch& batch, const Mesh& whole, const MaterialPtr& materia
             mesh.vertices.push_back(whole.vertices[whole.indices[corner]]);
         }
     }
-    for (auto& [cell, mesh] : cells) batch.add(shareMesh(std::move(mesh)), material, Mat4{1}, options);
+    for (auto& [cell, mesh] : cells)
+        batch.add(shareMesh(std::move(mesh)), material, Mat4{1}, options);
 }
 
 }  // namespace
@@ -203,8 +204,7 @@ void Venue::smear(const std::vector<Vec2>& points, float width, float strength) 
 
 void Venue::smearOn(MeshBuilder& mesh, const std::vector<Vec2>& points, float width,
                     float strength) {
-    band(mesh, points,
-         {{-width / 2, kClear}, {0, kBlack.withAlpha(strength)}, {width / 2, kClear}},
+    band(mesh, points, {{-width / 2, kClear}, {0, kBlack.withAlpha(strength)}, {width / 2, kClear}},
          points.size() > 2 && glm::distance(points.front(), points.back()) > 0.1f);
 }
 

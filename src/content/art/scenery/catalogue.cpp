@@ -19,12 +19,12 @@ struct Design {
     Scenery kind;
     std::variant<Built, Grown> make;
     int variants = 1;
-    int specials = 0;  ///< further variants, which are made only when asked for by number
+    int specials = 0;         ///< further variants, which are made only when asked for by number
     Built standIn = nullptr;  ///< a plainer model for the distance
 };
 
 /// Metres from the camera to the edge of the batch's cell. From there a prop that many share
-/// spans some 30 pixels, and the grooves and facets that a stand-in leaves out a pixel or two.
+/// spans some 30 pixels, and the facets that a stand-in leaves out a pixel or two.
 constexpr float kStandInFrom = 30;
 
 constexpr Design kDesigns[] = {

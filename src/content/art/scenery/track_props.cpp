@@ -40,23 +40,22 @@ Coat tyreCoat(const Mason& m, int tyre) {
     return tyre == 1 ? paint(0x2c2e32) : m.pick({kSignalRed, kTrim, kGold});
 }
 
+void tyres(Mason& m, int sides) {
+    for (int tyre = 0; tyre < kTyresInStack; ++tyre)
+        m.turned({0, kTyreHeight * float(tyre), 0}, {{0.37f, 0}, {0.46f, 0.15f}, {0.37f, 0.3f}},
+                 sides, tyreCoat(m, tyre));
+    m.turned({}, {{0.37f, 0.9f}, {0, 0.78f}}, sides, tyreCoat(m, 1));
+}
+
 }  // namespace
 
 void tyreStack(Mason& m) {
-    for (int tyre = 0; tyre < kTyresInStack; ++tyre)
-        m.turned({0, kTyreHeight * float(tyre), 0}, {{0.37f, 0}, {0.46f, 0.15f}, {0.37f, 0.3f}}, 7,
-                 tyreCoat(m, tyre));
-    m.turned({}, {{0.37f, 0.9f}, {0, 0.78f}}, 7, tyreCoat(m, 1));
+    tyres(m, 7);
     m.solid({0.8f, 0.8f}, 0.9f, 0);
 }
 
-/// From afar a tyre's bulge is a pixel or two: a straight band of six sides for each.
-void plainTyreStack(Mason& m) {
-    for (int tyre = 0; tyre < kTyresInStack; ++tyre)
-        m.turned({0, kTyreHeight * float(tyre), 0}, {{0.44f, 0}, {0.44f, kTyreHeight}}, 6,
-                 tyreCoat(m, tyre));
-    m.turned({}, {{0.44f, 0.9f}, {0, 0.84f}}, 6, tyreCoat(m, 1));
-}
+/// From afar the grooves between the tyres still show, but not a facet more or less.
+void plainTyreStack(Mason& m) { tyres(m, 5); }
 
 void chevron(Mason& m) {
     const float side = m.variant() % 2 ? -1.0f : 1.0f, w = 0.9f * side;
