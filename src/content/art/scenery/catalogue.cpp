@@ -1,5 +1,6 @@
 #include "content/art/scenery/catalogue.h"
 
+#include <array>
 #include <map>
 #include <mutex>
 #include <variant>
@@ -19,13 +20,17 @@ struct Design {
     Scenery kind;
     std::variant<Built, Grown> make;
     int variants = 1;
-    int specials = 0;         ///< further variants, which are made only when asked for by number
-    Built standIn = nullptr;  ///< a plainer model for the distance
+    int specials = 0;  ///< further variants, which are made only when asked for by number
+    /// Plainer models for the distance, each taking over from twice as far as the one before.
+    std::array<Built, 2> standIns{};
 };
 
 /// Metres from the camera to the edge of the batch's cell. From there a prop that many share
-/// spans some 30 pixels, and the facets that a stand-in leaves out a pixel or two.
+/// spans some 30 pixels, and the facets that the first stand-in leaves out a pixel or two.
 constexpr float kStandInFrom = 30;
+
+/// A model and its stand-ins, which point at one another and so stay together.
+using Models = std::array<SceneryModel, 3>;
 
 constexpr Design kDesigns[] = {
     {Scenery::PanelFlats, scenery::panelFlats, 5},
@@ -117,7 +122,11 @@ constexpr Design kDesigns[] = {
     {Scenery::SponsorBoard, scenery::sponsorBoard, 8},
     {Scenery::RoadBarrier, scenery::roadBarrier},
     {Scenery::Cone, scenery::cone},
-    {Scenery::TyreStack, scenery::tyreStack, 3, 0, scenery::plainTyreStack},
+    {Scenery::TyreStack,
+     scenery::tyreStack,
+     3,
+     0,
+     {scenery::plainTyreStack, scenery::bandedTyreStack}},
     {Scenery::Chevron, scenery::chevron, 2},
     {Scenery::Gantry, scenery::gantry, 6},
     {Scenery::Ramp, scenery::ramp},
@@ -161,20 +170,20 @@ SceneryModel build(Built make, const Design& design, int variant, bool snowy) {
     return mason.finish(isBuilding(design.kind));
 }
 
-/// The stand-in is kept beside the model, and lasts as long.
-SceneryModel make(const Design& design, int variant, bool snowy, SceneryModel& standIn) {
+void make(const Design& design, int variant, bool snowy, Models& models) {
     if (const Grown* grow = std::get_if<Grown>(&design.make)) {
         scenery::Gardener gardener(variant, snowy);
         (*grow)(gardener);
-        return gardener.finish();
+        models[0] = gardener.finish();
+        return;
     }
-    SceneryModel model = build(std::get<Built>(design.make), design, variant, snowy);
-    if (design.standIn) {
-        standIn = build(design.standIn, design, variant, snowy);
-        model.standIn = &standIn;
-        model.standInFrom = kStandInFrom;
+    models[0] = build(std::get<Built>(design.make), design, variant, snowy);
+    float from = kStandInFrom;
+    for (std::size_t i = 0; i < design.standIns.size() && design.standIns[i]; ++i, from *= 2) {
+        models[i + 1] = build(design.standIns[i], design, variant, snowy);
+        models[i].standIn = &models[i + 1];
+        models[i].standInFrom = from;
     }
-    return model;
 }
 
 }  // namespace
@@ -183,14 +192,13 @@ int sceneryVariants(Scenery kind) { return kDesigns[size_t(kind)].variants; }
 
 const SceneryModel& sceneryModel(Scenery kind, int variant, bool snowy) {
     static std::mutex mutex;
-    static std::map<std::tuple<Scenery, int, bool>, std::pair<SceneryModel, SceneryModel>> models;
+    static std::map<std::tuple<Scenery, int, bool>, Models> models;
     const Design& design = kDesigns[size_t(kind)];
     variant = std::abs(variant % (design.variants + design.specials));
     const std::scoped_lock lock(mutex);
     const auto [entry, isNew] = models.try_emplace({kind, variant, snowy});
-    auto& [model, standIn] = entry->second;
-    if (isNew) model = make(design, variant, snowy, standIn);
-    return model;
+    if (isNew) make(design, variant, snowy, entry->second);
+    return entry->second[0];
 }
 
 void addToBatch(StaticBatch& batch, const SceneryModel& model, const Mat4& transform,

@@ -57,6 +57,14 @@ void tyreStack(Mason& m) {
 /// From afar the grooves between the tyres still show, but not a facet more or less.
 void plainTyreStack(Mason& m) { tyres(m, 5); }
 
+/// Further off a groove is narrower than a pixel: a straight band of five sides for each tyre.
+void bandedTyreStack(Mason& m) {
+    for (int tyre = 0; tyre < kTyresInStack; ++tyre)
+        m.turned({0, kTyreHeight * float(tyre), 0}, {{0.43f, 0}, {0.43f, kTyreHeight}}, 5,
+                 tyreCoat(m, tyre));
+    m.turned({}, {{0.43f, 0.9f}, {0, 0.84f}}, 5, tyreCoat(m, 1));
+}
+
 void chevron(Mason& m) {
     const float side = m.variant() % 2 ? -1.0f : 1.0f, w = 0.9f * side;
     for (const float x : {-0.65f, 0.65f}) m.post(x, -0.06f, 1.8f, 0.08f, kSteel);
