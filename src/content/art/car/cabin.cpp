@@ -22,15 +22,21 @@ public:
 
     void onEnable() override {
         hide(outside);
-        interior->castsShadow = true;
+        letCabinCast(true);
     }
     void onDisable() override {
         show(outside);
-        interior->castsShadow = false;
+        letCabinCast(false);
     }
     void onLateFrame() override {
         bonnet->material = body->material;
         bonnet->overlays = body->overlays;
+    }
+
+private:
+    /// A scene that ends may have taken the cabin away first.
+    void letCabinCast(bool casts) {
+        if (interior) interior->castsShadow = casts;
     }
 };
 
