@@ -70,8 +70,11 @@ private:
     void frame(Area inner, Area outer, Look look, float tile, float above);
     void hills(Area round);
 
+    void smearOn(MeshBuilder& mesh, const std::vector<Vec2>& points, float width, float strength);
+
     MeshBuilder paint_;
     MeshBuilder smears_;
+    MeshBuilder cracks_;  ///< so fine that they need not be drawn from afar
 };
 
 }  // namespace tamrin

@@ -1,5 +1,7 @@
 // A venue's ground and the paint on it.
 
+#include <map>
+
 #include "content/art/kit/noise.h"
 #include "content/levels/venue.h"
 
@@ -49,11 +51,39 @@ Venue::Venue(Object& parent, std::uint64_t seed)
     paint_.worldUv(2);
 }
 
+namespace {
+
+constexpr float kPaintCell = 48;   ///< metres, as the batch's own cells
+constexpr float kCrackReach = 60;  ///< metres; beyond it a crack is narrower than two pixels
+
+/// Paint cut by cell of the ground plan, so that what is out of view is left out.
+void addByCell(StaticBatch& batch, const Mesh& whole, const MaterialPtr& material,
+               const BatchOptions& options) {
+    std::map<std::pair<int, int>, Mesh> cells;
+    for (std::size_t i = 0; i + 2 < whole.indices.size(); i += 3) {
+        const Vec3 middle = (whole.vertices[whole.indices[i]].position +
+                             whole.vertices[whole.indices[i + 1]].position +
+                             whole.vertices[whole.indices[i + 2]].position) /
+                            3.f;
+        const glm::ivec2 cell = glm::floor(planOf(middle) / kPaintCell);
+        Mesh& mesh = cells[{cell.x, cell.y}];
+        for (std::size_t corner = i; corner < i + 3; ++corner) {
+            mesh.indices.push_back(static_cast<std::uint32_t>(mesh.vertices.size()));
+            mesh.vertices.push_back(whole.vertices[whole.indices[corner]]);
+        }
+    }
+    for (auto& [cell, mesh] : cells)
+        batch.add(shareMesh(std::move(mesh)), material, Mat4{1}, options);
+}
+
+}  // namespace
+
 Venue::~Venue() {
     const BatchOptions flat{.castsShadow = false};
-    if (!paint_.empty())
-        batch.add(paint_.share(), materialOf(Look::Markings, false), Mat4{1}, flat);
-    if (!smears_.empty()) batch.add(smears_.share(), materialOf(Look::Shade, false), Mat4{1}, flat);
+    addByCell(batch, paint_.build(), materialOf(Look::Markings, false), flat);
+    addByCell(batch, smears_.build(), materialOf(Look::Shade, false), flat);
+    addByCell(batch, cracks_.build(), materialOf(Look::Shade, false),
+              {.drawDistance = kCrackReach, .castsShadow = false});
 }
 
 /// Cut into cells, whose corners vary in tone so that the texture does not show its repeat.
@@ -169,8 +199,12 @@ void Venue::chevron(Vec2 at, float heading, float size, Color color, float above
 }
 
 void Venue::smear(const std::vector<Vec2>& points, float width, float strength) {
-    band(smears_, points,
-         {{-width / 2, kClear}, {0, kBlack.withAlpha(strength)}, {width / 2, kClear}},
+    smearOn(smears_, points, width, strength);
+}
+
+void Venue::smearOn(MeshBuilder& mesh, const std::vector<Vec2>& points, float width,
+                    float strength) {
+    band(mesh, points, {{-width / 2, kClear}, {0, kBlack.withAlpha(strength)}, {width / 2, kClear}},
          points.size() > 2 && glm::distance(points.front(), points.back()) > 0.1f);
 }
 
@@ -188,7 +222,7 @@ void Venue::wear(Area area) {
         const float heading = random.real(0, 360);
         for (int i = random.integer(6, 14); i > 0 && inner.contains(crack.back()); --i)
             crack.push_back(crack.back() + directionOf(heading + random.real(-40, 40)) * 0.6f);
-        smear(crack, 0.16f, 0.5f);
+        smearOn(cracks_, crack, 0.16f, 0.5f);
 
         const Vec2 stain = somewhere(), reach = directionOf(heading) * random.real(0.5f, 1.1f);
         smear({stain - reach, stain, stain + reach}, random.real(0.8f, 1.6f), 0.35f);

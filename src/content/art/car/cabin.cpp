@@ -11,18 +11,32 @@
 namespace tamrin {
 namespace {
 
-/// Swaps the outside of the car for the bonnet alone while the cabin is shown.
+/// Swaps the outside of the car for the bonnet alone while the cabin is shown. Without the glass,
+/// the sun comes into the cabin, which then casts its own shadow.
 class CabinSwap : public Component {
 public:
     WIRE(Object, outside);
     WIRE(MeshRenderer, body);
     WIRE(MeshRenderer, bonnet);
+    WIRE(MeshRenderer, interior);
 
-    void onEnable() override { hide(outside); }
-    void onDisable() override { show(outside); }
+    void onEnable() override {
+        hide(outside);
+        letCabinCast(true);
+    }
+    void onDisable() override {
+        show(outside);
+        letCabinCast(false);
+    }
     void onLateFrame() override {
         bonnet->material = body->material;
         bonnet->overlays = body->overlays;
+    }
+
+private:
+    /// A scene that ends may have taken the cabin away first.
+    void letCabinCast(bool casts) {
+        if (interior) interior->castsShadow = casts;
     }
 };
 
@@ -139,6 +153,7 @@ TamrinCabin addTamrinCabin(const TamrinModel& model) {
     auto& swap = cabin.root->add<CabinSwap>();
     swap.outside = model.outsideOnly;
     swap.body = model.body;
+    swap.interior = model.interior;
     swap.bonnet =
         addPart(*cabin.root, "Bonnet", bonnetMesh(*model.body->mesh), model.body->material)
             .get<MeshRenderer>();

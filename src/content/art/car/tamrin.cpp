@@ -112,7 +112,9 @@ TamrinModel addBody(Object& parent, const TexturePtr& skin, bool withDriver) {
     trim.shadowMesh = meshes().plainTrim;
     model.dentable = {model.body, &trim,
                       &addPart(outside, "Glass", meshes().glass, glassMaterial(), true)};
-    addPart(chassis, "Interior", meshes().inside, mattTrimMaterial(), true);
+    // Seen from outside, the glass covers the cabin, whose shadow then falls within the glass's.
+    // The driver's view hides the glass and lets the cabin cast its own.
+    model.interior = &addPart(chassis, "Interior", meshes().inside, mattTrimMaterial(), false);
     if (withDriver) addPart(outside, "Driver", meshes().driver, mattTrimMaterial(), false);
     model.emblem = &addPart(chassis, "Emblem", meshes().emblem, trimMaterial(), false).object();
     model.emblem->setActive(false);

@@ -30,6 +30,7 @@ TamrinMaterials& tamrinMaterials();
 struct TamrinModel {
     Object* chassis = nullptr;            ///< everything but the wheels, so that it can lean
     MeshRenderer* body = nullptr;         ///< takes the paint
+    MeshRenderer* interior = nullptr;     ///< casts a shadow only while the glass is hidden
     std::vector<MeshRenderer*> dentable;  ///< the body and all that is fixed to it, in metres
     /// Front left, front right, rear left, rear right. Each rolls about its own x, unturned at
     /// rest.

@@ -57,7 +57,7 @@ MeshBuilder& useCoat(MeshBuilder& mesh, Color color, Coat coat) {
 Animator& addFigure(Object& object, const Figure& figure, const AnimationClipPtr& clip) {
     Object& body = object.addChild("Body");
     auto& renderer = body.add<MeshRenderer>(figure.body, figureMaterial());
-    renderer.farMesh = figure.whole;
+    renderer.farMesh = figure.plain ? figure.plain : figure.whole;
     renderer.farFrom = kLimbRange;
     renderer.drawDistance = kFigureRange;
     // The limbs stay a little longer than needed, so that there is never a moment without them.

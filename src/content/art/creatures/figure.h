@@ -26,6 +26,7 @@ struct Figure {
     std::vector<Limb> limbs;
     MeshPtr body;   ///< its clips know it as "Body"
     MeshPtr whole;  ///< all of it at rest: for crowds, and from afar
+    MeshPtr plain;  ///< optional: the same, more coarsely rounded, for further off
 };
 
 /// The material of every figure. Parts are coloured by their vertices.

@@ -18,6 +18,15 @@ constexpr float kHeadY = 1.66f;
 
 enum class Headwear { None, Cap, Helmet, Scarf };
 
+/// How finely a figure is rounded. From afar the face and the hands are under a pixel or two.
+struct Detail {
+    int head, headRings, hairRings;  ///< the hair and the hat go round as the head does
+    int torso, arm, leg;             ///< sides
+    bool features;                   ///< eyes, nose and hands
+};
+constexpr Detail kFine{8, 5, 4, 8, 5, 6, true};
+constexpr Detail kPlain{5, 3, 3, 6, 4, 4, false};
+
 struct Outfit {
     Color top;
     Color legs;  ///< clear for bare ones
@@ -88,28 +97,32 @@ Outfit outfitOf(Person person, int variant) {
     return {.top = shirt, .legs = trousers, .hair = hair};
 }
 
-void addHead(MeshBuilder& mesh, const Outfit& outfit, Color skin) {
+void addHead(MeshBuilder& mesh, const Outfit& outfit, Color skin, const Detail& detail) {
     const auto placed = mesh.at({0, kHeadY, 0});
     useCoat(mesh, skin)
-        .cylinder({0, -0.18f, 0}, Vec3(0), 0.05f, 5, Ends::Open)
-        .sphere(Vec3(0), {0.098f, 0.125f, 0.108f}, 8, 5);
-    mesh.cone({0, 0.005f, 0.09f}, {0, -0.025f, 0.128f}, 0.022f, 0, 4, Ends::Open);
-    for (const float x : {-0.038f, 0.038f})
-        useCoat(mesh, kShoes).disc({x, 0.022f, 0.096f}, 0.013f, {x * 8, 0, 1}, 5);
+        .cylinder({0, -0.18f, 0}, Vec3(0), 0.05f, detail.arm, Ends::Open)
+        .sphere(Vec3(0), {0.098f, 0.125f, 0.108f}, detail.head, detail.headRings);
+    if (detail.features) {
+        mesh.cone({0, 0.005f, 0.09f}, {0, -0.025f, 0.128f}, 0.022f, 0, 4, Ends::Open);
+        for (const float x : {-0.038f, 0.038f})
+            useCoat(mesh, kShoes).disc({x, 0.022f, 0.096f}, 0.013f, {x * 8, 0, 1}, 5);
+    }
     const bool scarf = outfit.hat.kind == Headwear::Scarf, falls = scarf || outfit.longHair;
     useCoat(mesh, scarf ? outfit.hat.color : outfit.hair)
         .sphere({0, falls ? 0 : 0.045f, -0.028f},
-                falls ? Vec3(0.122f, 0.155f, 0.112f) : Vec3(0.106f, 0.1f, 0.108f), 8, 4);
-    if (outfit.beard) mesh.sphere({0, -0.085f, 0.05f}, {0.072f, 0.07f, 0.062f}, 6, 3);
+                falls ? Vec3(0.122f, 0.155f, 0.112f) : Vec3(0.106f, 0.1f, 0.108f), detail.head,
+                detail.hairRings);
+    if (outfit.beard)
+        mesh.sphere({0, -0.085f, 0.05f}, {0.072f, 0.07f, 0.062f}, detail.leg, detail.hairRings - 1);
     useCoat(mesh, outfit.hat.color);
     if (outfit.hat.kind == Headwear::Helmet)
-        mesh.lathe({{0.128f, 0.05f}, {0.116f, 0.07f}, {0.09f, 0.145f}, {0, 0.17f}}, 8);
+        mesh.lathe({{0.128f, 0.05f}, {0.116f, 0.07f}, {0.09f, 0.145f}, {0, 0.17f}}, detail.head);
     if (outfit.hat.kind == Headwear::Cap)
-        mesh.cone({0, 0.07f, -0.01f}, {0, 0.155f, 0}, 0.112f, 0.132f, 8)
+        mesh.cone({0, 0.07f, -0.01f}, {0, 0.155f, 0}, 0.112f, 0.132f, detail.head)
             .box({0, 0.075f, 0.125f}, {0.15f, 0.012f, 0.09f});
 }
 
-void addTorso(MeshBuilder& mesh, const Outfit& outfit) {
+void addTorso(MeshBuilder& mesh, const Outfit& outfit, const Detail& detail) {
     const auto flattened = mesh.at(Vec3(0), Vec3(0), {1, 1, 0.64f});
     const float flare = 0.185f + (0.88f - outfit.hem) * 0.24f;
     useCoat(mesh, outfit.top)
@@ -120,11 +133,12 @@ void addTorso(MeshBuilder& mesh, const Outfit& outfit) {
                 {0.198f, 1.36f},
                 {0.18f, 1.47f},
                 {0.04f, 1.53f}},
-               8);
-    if (outfit.band.a > 0) useCoat(mesh, outfit.band).lathe({{0.186f, 1.2f}, {0.197f, 1.29f}}, 8);
+               detail.torso);
+    if (outfit.band.a > 0)
+        useCoat(mesh, outfit.band).lathe({{0.186f, 1.2f}, {0.197f, 1.29f}}, detail.torso);
 }
 
-Figure figureOf(const Outfit& outfit, Color skin) {
+Figure figureOf(const Outfit& outfit, Color skin, const Detail& detail) {
     Figure figure;
     MeshBuilder mesh;
     mesh.scale(Vec3(outfit.scale));
@@ -136,20 +150,21 @@ Figure figureOf(const Outfit& outfit, Color skin) {
                           shoulder,
                           {side * 0.25f, 1.15f, -0.02f},
                           wrist},
-                         {0.03f, 0.06f, 0.05f, 0.04f}, 5, Ends::Open);
-        useCoat(mesh, skin).sphere(wrist - Vec3(0, 0.04f, 0), {0.036f, 0.062f, 0.044f}, 5, 3);
+                         {0.03f, 0.06f, 0.05f, 0.04f}, detail.arm, Ends::Open);
+        if (detail.features)
+            useCoat(mesh, skin).sphere(wrist - Vec3(0, 0.04f, 0), {0.036f, 0.062f, 0.044f}, 5, 3);
         figure.addLimb(side < 0 ? "Left arm" : "Right arm", shoulder * outfit.scale, mesh);
         const float girth = outfit.legs == kClear ? 0.75f : 1;
         useCoat(mesh, outfit.legs == kClear ? skin : outfit.legs)
             .taperedTube({hip, {side * 0.095f, 0.5f, 0.015f}, {side * 0.1f, 0.06f, 0}},
-                         {0.092f * girth, 0.07f * girth, 0.055f * girth}, 6, Ends::Open);
+                         {0.092f * girth, 0.07f * girth, 0.055f * girth}, detail.leg, Ends::Open);
         useCoat(mesh, kShoes)
             .taperedBox({side * 0.1f, 0, 0.045f}, {0.1f, 0.26f}, {0.09f, 0.15f}, 0.085f,
                         {0, -0.05f});
         figure.addLimb(side < 0 ? "Left leg" : "Right leg", hip * outfit.scale, mesh);
     }
-    addTorso(mesh, outfit);
-    addHead(mesh, outfit, skin);
+    addTorso(mesh, outfit, detail);
+    addHead(mesh, outfit, skin, detail);
     figure.setBody(mesh);
     return figure;
 }
@@ -159,8 +174,13 @@ Figure figureOf(const Outfit& outfit, Color skin) {
 const Figure& personFigure(Person person, int variant) {
     static std::map<std::pair<Person, int>, Figure> figures;
     const std::pair key{person, std::abs(variant % kVariants)};
-    if (!figures.contains(key))
-        figures[key] = figureOf(outfitOf(person, key.second), kSkins[key.second % 3]);
+    if (!figures.contains(key)) {
+        const Outfit outfit = outfitOf(person, key.second);
+        const Color skin = kSkins[key.second % 3];
+        Figure figure = figureOf(outfit, skin, kFine);
+        figure.plain = figureOf(outfit, skin, kPlain).whole;
+        figures[key] = std::move(figure);
+    }
     return figures[key];
 }
 

@@ -20,8 +20,9 @@ enum class Gesture { Stand, Wave, Cheer, Walk, Fall };
 /// A grown person fits this box, which stands on the origin.
 inline const Vec3 kPersonSize{0.6f, 1.8f, 0.4f};
 
-/// About 450 triangles. Variants differ in hair and, out of uniform, in clothes. For a crowd, add
-/// its `whole` to a batch with `figureMaterial()`.
+/// About 400 triangles, and 230 in its plain shape. Variants differ in hair and, out of uniform, in
+/// clothes. For a crowd, add its `whole` to a batch with `figureMaterial()`, and its `plain` one
+/// for the distance.
 const Figure& personFigure(Person person, int variant = 0);
 /// `Fall` ends lying on the back. `Walk` suits 1.3 metres a second.
 const AnimationClipPtr& personClip(Gesture gesture);

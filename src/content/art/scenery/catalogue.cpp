@@ -1,5 +1,6 @@
 #include "content/art/scenery/catalogue.h"
 
+#include <array>
 #include <map>
 #include <mutex>
 #include <variant>
@@ -20,7 +21,16 @@ struct Design {
     std::variant<Built, Grown> make;
     int variants = 1;
     int specials = 0;  ///< further variants, which are made only when asked for by number
+    /// Plainer models for the distance, each taking over from twice as far as the one before.
+    std::array<Built, 2> standIns{};
 };
+
+/// Metres from the camera to the edge of the batch's cell. From there a prop that many share
+/// spans some 30 pixels, and the facets that the first stand-in leaves out a pixel or two.
+constexpr float kStandInFrom = 30;
+
+/// A model and its stand-ins, which point at one another and so stay together.
+using Models = std::array<SceneryModel, 3>;
 
 constexpr Design kDesigns[] = {
     {Scenery::PanelFlats, scenery::panelFlats, 5},
@@ -112,7 +122,11 @@ constexpr Design kDesigns[] = {
     {Scenery::SponsorBoard, scenery::sponsorBoard, 8},
     {Scenery::RoadBarrier, scenery::roadBarrier},
     {Scenery::Cone, scenery::cone},
-    {Scenery::TyreStack, scenery::tyreStack, 3},
+    {Scenery::TyreStack,
+     scenery::tyreStack,
+     3,
+     0,
+     {scenery::plainTyreStack, scenery::bandedTyreStack}},
     {Scenery::Chevron, scenery::chevron, 2},
     {Scenery::Gantry, scenery::gantry, 6},
     {Scenery::Ramp, scenery::ramp},
@@ -150,15 +164,26 @@ constexpr bool listedInOrder() {
 }
 static_assert(listedInOrder() && std::size(kDesigns) == size_t(Scenery::PuzzlePiece) + 1);
 
-SceneryModel make(const Design& design, int variant, bool snowy) {
+SceneryModel build(Built make, const Design& design, int variant, bool snowy) {
+    scenery::Mason mason(variant, snowy);
+    make(mason);
+    return mason.finish(isBuilding(design.kind));
+}
+
+void make(const Design& design, int variant, bool snowy, Models& models) {
     if (const Grown* grow = std::get_if<Grown>(&design.make)) {
         scenery::Gardener gardener(variant, snowy);
         (*grow)(gardener);
-        return gardener.finish();
+        models[0] = gardener.finish();
+        return;
     }
-    scenery::Mason mason(variant, snowy);
-    std::get<Built>(design.make)(mason);
-    return mason.finish(isBuilding(design.kind));
+    models[0] = build(std::get<Built>(design.make), design, variant, snowy);
+    float from = kStandInFrom;
+    for (std::size_t i = 0; i < design.standIns.size() && design.standIns[i]; ++i, from *= 2) {
+        models[i + 1] = build(design.standIns[i], design, variant, snowy);
+        models[i].standIn = &models[i + 1];
+        models[i].standInFrom = from;
+    }
 }
 
 }  // namespace
@@ -167,19 +192,26 @@ int sceneryVariants(Scenery kind) { return kDesigns[size_t(kind)].variants; }
 
 const SceneryModel& sceneryModel(Scenery kind, int variant, bool snowy) {
     static std::mutex mutex;
-    static std::map<std::tuple<Scenery, int, bool>, SceneryModel> models;
+    static std::map<std::tuple<Scenery, int, bool>, Models> models;
     const Design& design = kDesigns[size_t(kind)];
     variant = std::abs(variant % (design.variants + design.specials));
     const std::scoped_lock lock(mutex);
     const auto [entry, isNew] = models.try_emplace({kind, variant, snowy});
-    if (isNew) entry->second = make(design, variant, snowy);
-    return entry->second;
+    if (isNew) make(design, variant, snowy, entry->second);
+    return entry->second[0];
 }
 
 void addToBatch(StaticBatch& batch, const SceneryModel& model, const Mat4& transform,
                 const BatchOptions& options) {
+    BatchOptions near = options;
+    if (model.standIn && model.standInFrom < options.drawDistance) {
+        near.drawDistance = std::max(model.standInFrom, options.drawFrom);
+        BatchOptions far = options;
+        far.drawFrom = near.drawDistance;
+        addToBatch(batch, *model.standIn, transform, far);
+    }
     for (const SceneryModel::Part& part : model.parts)
-        batch.add(part.mesh, part.material, transform, options);
+        batch.add(part.mesh, part.material, transform, near);
 }
 
 void addRenderers(Object& object, const SceneryModel& model) {

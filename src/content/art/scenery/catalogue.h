@@ -186,6 +186,10 @@ struct SceneryModel {
     std::vector<Box> colliders;  ///< none for what a car drives through
     float trunkRadius = 0;       ///< above 0 for trees
     std::optional<Vec3> lamp;    ///< where its light comes from
+    /// A plainer model of the same thing, drawn in this one's place from `standInFrom` metres on,
+    /// where the finer shapes would cover no more than a pixel or two.
+    const SceneryModel* standIn = nullptr;
+    float standInFrom = 0;
 };
 
 /// How many different looks a design has. Variants wrap round, so any number will do.
@@ -193,7 +197,8 @@ int sceneryVariants(Scenery kind);
 /// Made at the first call, which takes well under a millisecond, and kept for good.
 const SceneryModel& sceneryModel(Scenery kind, int variant = 0, bool snowy = false);
 
-/// Draws the model as part of a batch. It adds no colliders.
+/// Draws the model as part of a batch, and its stand-in, if it has one, beyond its range. It adds
+/// no colliders.
 void addToBatch(StaticBatch& batch, const SceneryModel& model, const Mat4& transform,
                 const BatchOptions& options = {});
 /// Gives the object a renderer for each part. A building's first one is its walls and roof.

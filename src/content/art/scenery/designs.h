@@ -98,6 +98,8 @@ void sponsorBoard(Mason& m);
 void roadBarrier(Mason& m);
 void cone(Mason& m);
 void tyreStack(Mason& m);
+void plainTyreStack(Mason& m);
+void bandedTyreStack(Mason& m);
 void chevron(Mason& m);
 void gantry(Mason& m);
 void ramp(Mason& m);

@@ -6,10 +6,19 @@ namespace tamrin::scenery {
 
 void roadBarrier(Mason& m) {
     constexpr int kStripes = 5;
+    constexpr float kStripe = 0.4f, kBoard = 0.14f, kLow = 0.72f, kHigh = 1.02f;  // metres
     for (const float x : {-0.85f, 0.85f})
         for (const float z : {-0.3f, 0.3f}) m.beam({x, 0, z}, {x, 1, 0}, 0.06f, kDarkSteel);
-    for (int i = 0; i < kStripes; ++i)
-        m.box({0.4f, 0.14f, 0.4f * float(i - 2), 0}, 0.72f, 1.02f, i % 2 ? kTrim : kSignalRed);
+    // The stripes are painted on one board: where they meet inside it nothing would be seen.
+    for (int i = 0; i < kStripes; ++i) {
+        const Coat coat = i % 2 ? kTrim : kSignalRed;
+        const float x = kStripe * float(i - 2);
+        m.panel(x, kBoard / 2, kStripe, kLow, kHigh, coat);
+        m.at({}, 180, [&] { m.panel(-x, kBoard / 2, kStripe, kLow, kHigh, coat); });
+        m.lid({kStripe, kBoard, x, 0}, kHigh, coat);
+    }
+    for (const float end : {90.0f, 270.0f})
+        m.at({}, end, [&] { m.panel(0, kStripe * kStripes / 2, kBoard, kLow, kHigh, kSignalRed); });
     m.solid({2, 0.5f}, 1, 0);
 }
 
@@ -22,13 +31,38 @@ void cone(Mason& m) {
     m.solid({0.34f, 0.34f}, 0.74f, 0);
 }
 
+namespace {
+
+constexpr int kTyresInStack = 3;
+constexpr float kTyreHeight = 0.3f;  // metres
+
+Coat tyreCoat(const Mason& m, int tyre) {
+    return tyre == 1 ? paint(0x2c2e32) : m.pick({kSignalRed, kTrim, kGold});
+}
+
+void tyres(Mason& m, int sides) {
+    for (int tyre = 0; tyre < kTyresInStack; ++tyre)
+        m.turned({0, kTyreHeight * float(tyre), 0}, {{0.37f, 0}, {0.46f, 0.15f}, {0.37f, 0.3f}},
+                 sides, tyreCoat(m, tyre));
+    m.turned({}, {{0.37f, 0.9f}, {0, 0.78f}}, sides, tyreCoat(m, 1));
+}
+
+}  // namespace
+
 void tyreStack(Mason& m) {
-    const Coat rubber = paint(0x2c2e32), painted = m.pick({kSignalRed, kTrim, kGold});
-    for (int tyre = 0; tyre < 3; ++tyre)
-        m.turned({0, 0.3f * float(tyre), 0}, {{0.37f, 0}, {0.46f, 0.15f}, {0.37f, 0.3f}}, 7,
-                 tyre == 1 ? rubber : painted);
-    m.turned({}, {{0.37f, 0.9f}, {0, 0.78f}}, 7, rubber);
+    tyres(m, 7);
     m.solid({0.8f, 0.8f}, 0.9f, 0);
+}
+
+/// From afar the grooves between the tyres still show, but not a facet more or less.
+void plainTyreStack(Mason& m) { tyres(m, 5); }
+
+/// Further off a groove is narrower than a pixel: a straight band of five sides for each tyre.
+void bandedTyreStack(Mason& m) {
+    for (int tyre = 0; tyre < kTyresInStack; ++tyre)
+        m.turned({0, kTyreHeight * float(tyre), 0}, {{0.43f, 0}, {0.43f, kTyreHeight}}, 5,
+                 tyreCoat(m, tyre));
+    m.turned({}, {{0.43f, 0.9f}, {0, 0.84f}}, 5, tyreCoat(m, 1));
 }
 
 void chevron(Mason& m) {

@@ -6,6 +6,9 @@ namespace tamrin {
 namespace {
 
 constexpr float kSmallThingDistance = 220, kSpectatorDistance = 100;  // m that they are drawn from
+/// Metres to the edge of the batch's cell. Beyond, a face spans a few pixels, and the plain figure
+/// takes over.
+constexpr float kSpectatorDetail = 30;
 constexpr std::array kFans{Person::Man,   Person::Man,         Person::Woman, Person::Woman,
                            Person::Child, Person::Grandfather, Person::Worker};
 
@@ -56,9 +59,11 @@ void Trackside::putSpectators(float distance, float side, float out) {
         const Vec3 point = spot(distance, side, out + random_.real(0, 1.6f));
         if (!hasRoom(point, Vec2{0.6f})) continue;
         const Person person = random_.pick(kFans);
-        batch.add(personFigure(person, random_.integer(0, 4)).whole, figureMaterial(),
-                  transformOf(onGround(point), yaw(headingOf(planOf(watched - point)))),
-                  {.drawDistance = kSpectatorDistance});
+        const Figure& figure = personFigure(person, random_.integer(0, 4));
+        const Mat4 place = transformOf(onGround(point), yaw(headingOf(planOf(watched - point))));
+        batch.add(figure.whole, figureMaterial(), place, {.drawDistance = kSpectatorDetail});
+        batch.add(figure.plain, figureMaterial(), place,
+                  {.drawDistance = kSpectatorDistance, .drawFrom = kSpectatorDetail});
     }
 }
 
