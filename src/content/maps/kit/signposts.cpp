@@ -25,11 +25,10 @@ void paintBoard(Painter& p, Vec2 size) {
 
 /// The back of a direction board: galvanised sheet in vertical pans, riveted to its rails, with
 /// the dull patches and rain streaks of a few winters.
-void paintBack(Painter& p, Vec2 topLeft, Vec2 size, int lines) {
+void paintBack(Painter& p, int lines) {
     constexpr float kPan = 64;  // pixels between seams
-    const auto scope = p.scope();
-    p.window(topLeft, size, size)
-        .fill(Brush::linear({0, 0}, {0, size.y}, rgb(0xa9b1b8), rgb(0x8e979f)))
+    const Vec2 size = p.size();
+    p.fill(Brush::linear({0, 0}, {0, size.y}, rgb(0xa9b1b8), rgb(0x8e979f)))
         .mottle(rgb(0x808990, 0.4f), 5, lines)
         .mottle(rgb(0xc3c9ce, 0.4f), 9, lines + 7);
     for (float x = kPan; x < size.x; x += kPan) {
@@ -74,12 +73,21 @@ std::vector<Pointing> waysOn(const MapPlan& plan, const Fingerpost& post) {
     return ways;
 }
 
-/// The face above and the back below it, in one texture.
+/// One for each number of lines, shared by all the boards that have as many.
+const MaterialPtr& backOf(int lines) {
+    static std::map<int, MaterialPtr> backs;
+    MaterialPtr& back = backs[lines];
+    if (!back)
+        back = makeMaterial(
+            {.mainTexture = paintTexture(int(kLine.x), int(kLine.y) * lines,
+                                         [lines](Painter& p) { paintBack(p, lines); })});
+    return back;
+}
+
 TexturePtr directionsOf(const MapPlan& plan, const Fingerpost& post) {
     const Vec2 face = kLine * Vec2(1, post.lines);
-    return paintTexture(int(face.x), 2 * int(face.y), [&plan, post, face](Painter& p) {
+    return paintTexture(int(face.x), int(face.y), [&plan, post, face](Painter& p) {
         paintBoard(p, face);
-        paintBack(p, {0, face.y}, face, post.lines);
         Vec2 middle = kLine / 2.f;
         for (const Pointing& way : waysOn(plan, post)) {
             const float hand = way.turn > 25 ? 1 : -1;
@@ -117,15 +125,24 @@ MeshPtr nameBoardMesh(Vec2 size) {
     return litAsGround(mesh);
 }
 
-/// Directions on the face, which is the upper half of the texture, and a painted back on the
-/// lower half, held by two rails for each line and closed by a rim along the top and bottom.
-MeshPtr directionBoardMesh(Vec2 size, int lines) {
-    constexpr float kFace = 0.06f, kRail = 0.08f, kRim = 0.05f;  // metres
-    const Vec3 centre{0, kClearance + size.y / 2, 0};
+constexpr float kFace = 0.06f;  // metres between the face and the back
+
+/// The painted back, which its own material covers.
+MeshPtr directionBackMesh(Vec2 size) {
     MeshBuilder mesh;
-    mesh.uv({{0, 0}, {1, 0.5f}}).panel(centre + kForward * kFace, size, kForward);
-    mesh.uv({{0, 0.5f}, {1, 1}}).panel(centre, size, -kForward);
-    mesh.uv(UvRect::point({5 / kLine.x, 0.25f / float(lines)})).color(rgb(0x7f878e));
+    mesh.panel({0, kClearance + size.y / 2, 0}, size, -kForward);
+    return litAsGround(mesh);
+}
+
+/// Directions on the face, two rails for each line behind, and a rim along the top and bottom,
+/// coloured from the face's white border.
+MeshPtr directionBoardMesh(Vec2 size, int lines) {
+    constexpr float kRail = 0.08f, kRim = 0.05f;  // metres
+    const Vec3 centre{0, kClearance + size.y / 2, 0};
+    const UvRect border = UvRect::point({5 / kLine.x, 0.5f / float(lines)});
+    MeshBuilder mesh;
+    mesh.panel(centre + kForward * kFace, size, kForward);
+    mesh.uv(border).color(rgb(0x7f878e));
     for (const float edge : {-0.5f, 0.5f})
         mesh.box(centre + Vec3(0, edge * (size.y + kRim), kFace / 2), {size.x, kRim, kFace + 0.02f},
                  face::all & ~face::left & ~face::right);
@@ -137,15 +154,16 @@ MeshPtr directionBoardMesh(Vec2 size, int lines) {
             mesh.box({0, y, -kRail / 2}, {size.x, kRail, kRail},
                      face::back | face::top | face::bottom);
         }
-    mesh.uv(UvRect::point({5 / kLine.x, 0.25f / float(lines)})).color(rgb(0x8d949c));
+    mesh.uv(border).color(rgb(0x8d949c));
     addPosts(mesh, size);
     return litAsGround(mesh);
 }
 
-void addBoard(Object& parent, Vec3 position, float heading, MeshPtr mesh, TexturePtr picture) {
-    parent.addChild("signpost", position, yaw(heading))
-        .add<MeshRenderer>(std::move(mesh), makeMaterial({.mainTexture = std::move(picture)}))
+Object& addBoard(Object& parent, Vec3 position, float heading, MeshPtr mesh, TexturePtr picture) {
+    Object& board = parent.addChild("signpost", position, yaw(heading));
+    board.add<MeshRenderer>(std::move(mesh), makeMaterial({.mainTexture = std::move(picture)}))
         .castsShadow = false;
+    return board;
 }
 
 }  // namespace
@@ -159,10 +177,12 @@ void addSignposts(Object& parent, const MapPlan& plan) {
                      paintName(p, place, p.size() / 2.f, 226);
                  }));
     }
-    for (const Fingerpost& post : plan.fingerposts)
-        addBoard(parent, post.position, post.heading,
-                 directionBoardMesh(kDirectionBoard * Vec2(1, post.lines), post.lines),
-                 directionsOf(plan, post));
+    for (const Fingerpost& post : plan.fingerposts) {
+        const Vec2 size = kDirectionBoard * Vec2(1, post.lines);
+        Object& board = addBoard(parent, post.position, post.heading,
+                                 directionBoardMesh(size, post.lines), directionsOf(plan, post));
+        board.add<MeshRenderer>(directionBackMesh(size), backOf(post.lines)).castsShadow = false;
+    }
 }
 
 }  // namespace tamrin
