@@ -5,7 +5,7 @@
 
 #include "platform/core/service.h"
 #include "platform/device/device.h"
-#include "platform/render/draw/quality.h"
+#include "platform/render/draw/texture_cache.h"
 #include "platform/render/gl/shader.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/draw_list.h"
@@ -143,8 +143,7 @@ struct Presenter {
                 ++level;
             }
         // As the texture cache filters a picture of its own.
-        const GLint filter =
-            render::quality().trilinear ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
+        const GLint filter = render::mipmapFilter(render::Mipmaps::Blended);
         if (std::exchange(pictureFilter, filter) != filter)
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     }

@@ -61,12 +61,15 @@ TextureCache::Entry& TextureCache::entryOf(const TexturePtr& texture) {
     return entries_.at(texture.get());
 }
 
+GLint mipmapFilter(Mipmaps mipmaps) {
+    return quality().trilinear && mipmaps == Mipmaps::Blended ? GL_LINEAR_MIPMAP_LINEAR
+                                                              : GL_LINEAR_MIPMAP_NEAREST;
+}
+
 void TextureCache::bind(const TexturePtr& texture, Mipmaps mipmaps) {
     Entry& entry = entryOf(texture);
     glBindTexture(GL_TEXTURE_2D, entry.name);
-    const GLint filter = quality().trilinear && mipmaps == Mipmaps::Blended
-                             ? GL_LINEAR_MIPMAP_LINEAR
-                             : GL_LINEAR_MIPMAP_NEAREST;
+    const GLint filter = mipmapFilter(mipmaps);
     if (std::exchange(entry.filter, filter) != filter)
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     const float anisotropy = graphicsSettings().anisotropicFiltering ? bestAnisotropy_ : 1;

@@ -10,6 +10,9 @@ namespace tamrin::render {
 /// next; on a surface seen face on, it hardly does.
 enum class Mipmaps { Blended, Nearest };
 
+/// The minifying filter for that, as the quality allows.
+GLint mipmapFilter(Mipmaps mipmaps);
+
 /// Paints textures when they are first wanted, and keeps them in the driver's hands.
 class TextureCache {
 public:
