@@ -25,19 +25,16 @@ constexpr float kStride = 3;  // metres between the points of the way that are t
 /// a straight line, up to kLookAhead.
 float leadTo(const Polyline& way, float along) {
     const float end = std::min(along + kLookAhead, way.length());
-    const Vec2 start = planOf(way.at(along));
     const int steps = int(std::ceil((end - along) / kStride));
-    float reached = along;
+    std::vector<Vec2> points;  // the car's point, then one a stride on from each
+    for (int step = 0; step <= steps; ++step)
+        points.push_back(planOf(way.at(std::min(along + kStride * float(step), end))));
     for (int step = 1; step <= steps; ++step) {
-        const float tried = std::min(along + kStride * float(step), end);
-        const Vec2 target = planOf(way.at(tried));
-        for (int between = 1; between < step; ++between) {
-            const Vec2 passed = planOf(way.at(along + kStride * float(between)));
-            if (distanceToSegment(passed, start, target) > kCorridor) return reached;
-        }
-        reached = tried;
+        for (int between = 1; between < step; ++between)
+            if (distanceToSegment(points[between], points[0], points[step]) > kCorridor)
+                return std::min(along + kStride * float(step - 1), end);
     }
-    return reached;
+    return end;
 }
 
 /// Whether nothing solid stands between the car and the goal, at the height of a bonnet.
