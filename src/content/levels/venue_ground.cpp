@@ -1,7 +1,5 @@
 // A venue's ground and the paint on it.
 
-#include <map>
-
 #include "content/art/kit/noise.h"
 #include "content/levels/venue.h"
 
@@ -53,37 +51,16 @@ Venue::Venue(Object& parent, std::uint64_t seed)
 
 namespace {
 
-constexpr float kPaintCell = 48;   ///< metres, as the batch's own cells
 constexpr float kCrackReach = 60;  ///< metres; beyond it a crack is narrower than two pixels
-
-/// Paint cut by cell of the ground plan, so that what is out of view is left out.
-void addByCell(StaticBatch& batch, const Mesh& whole, const MaterialPtr& material,
-               const BatchOptions& options) {
-    std::map<std::pair<int, int>, Mesh> cells;
-    for (std::size_t i = 0; i + 2 < whole.indices.size(); i += 3) {
-        const Vec3 middle = (whole.vertices[whole.indices[i]].position +
-                             whole.vertices[whole.indices[i + 1]].position +
-                             whole.vertices[whole.indices[i + 2]].position) /
-                            3.f;
-        const glm::ivec2 cell = glm::floor(planOf(middle) / kPaintCell);
-        Mesh& mesh = cells[{cell.x, cell.y}];
-        for (std::size_t corner = i; corner < i + 3; ++corner) {
-            mesh.indices.push_back(static_cast<std::uint32_t>(mesh.vertices.size()));
-            mesh.vertices.push_back(whole.vertices[whole.indices[corner]]);
-        }
-    }
-    for (auto& [cell, mesh] : cells)
-        batch.add(shareMesh(std::move(mesh)), material, Mat4{1}, options);
-}
 
 }  // namespace
 
 Venue::~Venue() {
     const BatchOptions flat{.castsShadow = false};
-    addByCell(batch, paint_.build(), materialOf(Look::Markings, false), flat);
-    addByCell(batch, smears_.build(), materialOf(Look::Shade, false), flat);
-    addByCell(batch, cracks_.build(), materialOf(Look::Shade, false),
-              {.drawDistance = kCrackReach, .castsShadow = false});
+    batch.addSpread(paint_.build(), materialOf(Look::Markings, false), flat);
+    batch.addSpread(smears_.build(), materialOf(Look::Shade, false), flat);
+    batch.addSpread(cracks_.build(), materialOf(Look::Shade, false),
+                    {.drawDistance = kCrackReach, .castsShadow = false});
 }
 
 /// Cut into cells, whose corners vary in tone so that the texture does not show its repeat.

@@ -125,6 +125,24 @@ void StaticBatch::add(MeshPtr mesh, MaterialPtr material, const Mat4& transform,
         cells_->add({std::move(mesh), {}, std::move(material), transform, options});
 }
 
+void StaticBatch::addSpread(const Mesh& mesh, const MaterialPtr& material,
+                            const BatchOptions& options) {
+    std::map<std::pair<int, int>, Mesh> cells;
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const Vec3 middle =
+            (mesh.vertices[mesh.indices[i]].position + mesh.vertices[mesh.indices[i + 1]].position +
+             mesh.vertices[mesh.indices[i + 2]].position) /
+            3.f;
+        const glm::ivec2 cell = glm::floor(planOf(middle) / kCellSize);
+        Mesh& part = cells[{cell.x, cell.y}];
+        for (std::size_t corner = i; corner < i + 3; ++corner) {
+            part.indices.push_back(static_cast<std::uint32_t>(part.vertices.size()));
+            part.vertices.push_back(mesh.vertices[mesh.indices[corner]]);
+        }
+    }
+    for (auto& [cell, part] : cells) add(shareMesh(std::move(part)), material, Mat4{1}, options);
+}
+
 void StaticBatch::addLazy(const Bounds& bounds, std::function<Mesh()> make, MaterialPtr material,
                           const BatchOptions& options) {
     cells_->add({nullptr, std::move(make), std::move(material), Mat4{1}, options, bounds});

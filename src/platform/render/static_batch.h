@@ -22,6 +22,9 @@ public:
 
     void add(MeshPtr mesh, MaterialPtr material, const Mat4& transform = Mat4{1},
              const BatchOptions& options = {});
+    /// A mesh in world space that spreads far, such as paint on a yard, cut along the cells so
+    /// that what is out of view is left out. Each triangle goes to the cell of its middle.
+    void addSpread(const Mesh& mesh, const MaterialPtr& material, const BatchOptions& options = {});
     /// A mesh in world space that is made only when its bounds are first seen, and may be made
     /// again.
     void addLazy(const Bounds& bounds, std::function<Mesh()> make, MaterialPtr material,
