@@ -26,6 +26,16 @@ bool touches(Vehicle vehicle, const Polyline& line, const Collider& collider) {
     return false;
 }
 
+/// A free ride without traffic, whose missions wait until a test shows one of their steps.
+MissionEngine& rideWithMissionsHeld(Workbench& bench, MapCode map) {
+    bench.skipFirstLaunch();
+    keys::TRAFFIC.set(0);
+    launchFreeRide(bench, map);
+    MissionEngine& engine = *find<MissionEngine>();
+    engine.setEnabled(false);
+    return engine;
+}
+
 const BoxCollider& bodyOf(const Object& board) {
     for (Component* part : board.components())
         if (auto* box = dynamic_cast<BoxCollider*>(part); box && !box->isTrigger()) return *box;
@@ -44,11 +54,7 @@ TEST(Story, BillboardsStandInTheWayOfTheCarButClearOfTheTraffic) {
                     {kSecondMap, {"ZADANIE_6_1"}, 20}};
     for (const auto& chapter : chapters) {
         Workbench bench;
-        bench.skipFirstLaunch();
-        keys::TRAFFIC.set(0);
-        launchFreeRide(bench, chapter.map);
-        MissionEngine& engine = *find<MissionEngine>();
-        engine.setEnabled(false);
+        MissionEngine& engine = rideWithMissionsHeld(bench, chapter.map);
         const RoadNetwork& roads = mapPlan(chapter.map).roads;
         std::size_t boards = 0;
         for (const std::string_view step : chapter.steps) {
@@ -119,11 +125,7 @@ TEST(Story, TheMarkerLeadsToAFarGoalByRoad) {
     constexpr float kHop = 90;   // metres: the furthest that the marker stands along the way
     constexpr float kNear = 12;  // metres: that the marker stands from the goal at the end
     Workbench bench;
-    bench.skipFirstLaunch();
-    keys::TRAFFIC.set(0);
-    launchFreeRide(bench, kSummerMap);
-    MissionEngine& engine = *find<MissionEngine>();
-    engine.setEnabled(false);
+    MissionEngine& engine = rideWithMissionsHeld(bench, kSummerMap);
     const RoadNetwork& roads = mapPlan(kSummerMap).roads;
     const NamedPlace& workshop = mapPlan(kSummerMap).place("workshop");
     const NamedPlace& wrongTurning = mapPlan(kSummerMap).place("hospital");
@@ -165,11 +167,7 @@ TEST(Story, TheMarkerLeadsToAFarGoalByRoad) {
 TEST(Story, TheMarkerLeadsRoundAYardFenceToTheGate) {
     constexpr float kHeight = 4.5f;  // metres: the marker over the ground
     Workbench bench;
-    bench.skipFirstLaunch();
-    keys::TRAFFIC.set(0);
-    launchFreeRide(bench, kSummerMap);
-    MissionEngine& engine = *find<MissionEngine>();
-    engine.setEnabled(false);
+    MissionEngine& engine = rideWithMissionsHeld(bench, kSummerMap);
     const NamedPlace& workshop = mapPlan(kSummerMap).place("workshop");
     show(engine.named("ZADANIE_2"));
     // On the side street that comes down to the yard's street 65 m west of its drive.
