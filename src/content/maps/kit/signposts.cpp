@@ -8,8 +8,9 @@ namespace tamrin {
 namespace {
 
 constexpr Vec2 kNameBoard{3.2f, 1.2f}, kDirectionBoard{4.2f, 1.05f};  // metres, for each line
-constexpr float kClearance = 2.1f;                                    // under a board
-constexpr Vec2 kLine{384, 96};                                        // pixels
+constexpr float kFace = 0.06f;      // metres from a board's middle to its face
+constexpr float kClearance = 2.1f;  // under a board
+constexpr Vec2 kLine{384, 96};      // pixels
 constexpr Color kBlue = rgb(0x1d62c4), kYellow = rgb(0xffe07a);
 
 /// Both languages, as road signs have them.
@@ -118,14 +119,12 @@ MeshPtr litAsGround(MeshBuilder& mesh) {
 MeshPtr nameBoardMesh(Vec2 size) {
     const Vec3 centre{0, kClearance + size.y / 2, 0};
     MeshBuilder mesh;
-    mesh.panel(centre + kForward * 0.06f, size, kForward);
-    mesh.panel(centre - kForward * 0.06f, size, -kForward);
+    mesh.panel(centre + kForward * kFace, size, kForward);
+    mesh.panel(centre - kForward * kFace, size, -kForward);
     mesh.uv(UvRect::point({5 / kLine.x, 0.5f})).color(rgb(0x8d949c));  // the white border
     addPosts(mesh, size);
     return litAsGround(mesh);
 }
-
-constexpr float kFace = 0.06f;  // metres between the face and the back
 
 /// The painted back, which its own material covers.
 MeshPtr directionBackMesh(Vec2 size) {
