@@ -43,8 +43,8 @@ void GpuMesh::upload(const Mesh& mesh, GLenum usage) {
 }
 
 void GpuMesh::draw(int firstIndex, int indexCount) const {
-    glBindVertexArray(layout_);
-    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
+    bind();
+    glDrawElements(GL_TRIANGLES, indexCount, kIndexType,
                    byteOffset(firstIndex * sizeof(std::uint32_t)));
     auto& counts = service<Statistics>();
     ++counts.draws;

@@ -11,7 +11,11 @@ public:
     GpuMesh();
     explicit GpuMesh(const Mesh& mesh) : GpuMesh() { upload(mesh); }
 
+    static constexpr GLenum kIndexType = GL_UNSIGNED_INT;
+
     void upload(const Mesh& mesh, GLenum usage = GL_STATIC_DRAW);
+    /// Makes its layout the current one, as for a draw.
+    void bind() const { glBindVertexArray(layout_); }
     void draw(int firstIndex, int indexCount) const;
     void draw() const { draw(0, indexCount_); }
     int indexCount() const { return indexCount_; }

@@ -7,6 +7,7 @@
 #include "platform/core/service.h"
 #include "platform/render/draw/shaders.h"
 #include "platform/render/draw/texture_cache.h"
+#include "platform/render/gl/compile_elsewhere.h"
 #include "platform/render/gl/shader.h"
 
 namespace tamrin::render {
@@ -151,6 +152,29 @@ const Surfaces::Program& Surfaces::use(unsigned features) {
     return programs_.emplace(features, std::move(program)).first->second;
 }
 
+void Surfaces::compileAhead(std::span<const Draw* const> draws,
+                            const std::function<unsigned(const Draw&)>& prepare) {
+    std::vector<gl::DrawState> states;
+    const GLint target = [] {
+        GLint name = 0;
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &name);
+        return name;
+    }();
+    for (const Draw* draw : draws) {
+        const unsigned features = prepare(*draw);
+        const bool sampled = features & (kTextured | kGlossMap | kNightMap);
+        const auto mipmaps = sampled ? static_cast<int>(mipmapsFor(draw->bounds)) : -1;
+        // Textures of other shapes need shaders of their own; the material stands for them.
+        if (!seen_.emplace(features, mipmaps, target, draw->material).second) continue;
+        use(features);
+        bindTextures(*draw, features);
+        draw->mesh->bind();
+        if (std::optional<gl::DrawState> state = gl::currentDrawState(GpuMesh::kIndexType))
+            states.push_back(std::move(*state));
+    }
+    if (!states.empty()) gl::compileElsewhere(std::move(states));
+}
+
 void Surfaces::submit(const Draw& draw, const View& view, unsigned features, int lights) {
     const Material& material = *draw.material;
     const Program& program = use(features);
@@ -192,15 +216,20 @@ void Surfaces::draw(std::span<const Draw* const> draws, const View& view,
                     const Lighting& lighting) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    for (const Draw* draw : draws) {
-        const unsigned features = colorFeatures(*draw) | lightFeatures(*draw, lighting);
+    const auto prepare = [&](const Draw& draw) {
+        const unsigned features = colorFeatures(draw) | lightFeatures(draw, lighting);
         setSwitch(GL_BLEND, features & kBlended);
         if (features & kMultiply) glBlendFunc(GL_DST_COLOR, GL_SRC_COLOR);  // twice the product
         else glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(!(features & kBlended));
-        const auto layer = static_cast<float>(draw->material->decalLayer);
+        const auto layer = static_cast<float>(draw.material->decalLayer);
         setSwitch(GL_POLYGON_OFFSET_FILL, layer != 0);
         if (layer != 0) glPolygonOffset(-0.25f * layer, -4 * layer);
+        return features;
+    };
+    compileAhead(draws, prepare);
+    for (const Draw* draw : draws) {
+        const unsigned features = prepare(*draw);
         // A light is costly for every pixel that it is summed over, even where it cannot reach.
         submit(*draw, view, features,
                features / kOneLight > 0 ? lighting.lightsReaching(draw->bounds) : 0);
@@ -218,13 +247,17 @@ void Surfaces::drawDepth(std::span<const Draw* const> draws, const View& view) {
     glDisable(GL_BLEND);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.6f, 4);  // so that a surface does not shade itself
-    for (const Draw* draw : draws) {
-        const unsigned features = colorFeatures(*draw);
-        submit(*draw, view, kDepthOnly | (features & kCutout ? features : 0));
-    }
+    const auto prepare = [](const Draw& draw) {
+        const unsigned features = colorFeatures(draw);
+        return kDepthOnly | (features & kCutout ? features : 0);
+    };
+    compileAhead(draws, prepare);
+    for (const Draw* draw : draws) submit(*draw, view, prepare(*draw));
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-Surfaces& surfaces() { return service<Surfaces>(); }
+// A scene's programs go with it: each holds a megabyte or so in the driver, and the menu's garage
+// alone needs a dozen that a drive does not.
+Surfaces& surfaces() { return sceneLocal<Surfaces>(); }
 
 }  // namespace tamrin::render

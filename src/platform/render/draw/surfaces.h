@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <set>
 #include <span>
+#include <tuple>
 
 #include "platform/render/draw/draw_list.h"
 #include "platform/render/draw/lighting.h"
@@ -23,9 +26,16 @@ private:
     };
 
     const Program& use(unsigned features);
+    /// Has the shaders for those of `draws` that are new compiled side by side, before they are
+    /// drawn one after another. `prepare` sets what a draw needs besides its program and textures
+    /// and gives its features.
+    void compileAhead(std::span<const Draw* const> draws,
+                      const std::function<unsigned(const Draw&)>& prepare);
     void submit(const Draw& draw, const View& view, unsigned features, int lights = 0);
 
     std::unordered_map<unsigned, Program> programs_;
+    /// Features, mipmaps, target and material of every draw met in this scene.
+    std::set<std::tuple<unsigned, int, GLint, const Material*>> seen_;
     gl::Buffer frame_;
 };
 

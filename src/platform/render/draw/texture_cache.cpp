@@ -5,6 +5,7 @@
 #include "platform/core/parallel.h"
 #include "platform/core/service.h"
 #include "platform/render/draw/quality.h"
+#include "platform/render/gl/driver.h"
 
 namespace tamrin::render {
 namespace {
@@ -21,18 +22,13 @@ std::vector<Bitmap> paintLevels(const Texture& texture) {
     return levels;
 }
 
-bool driverSays(GLenum what, std::string_view word) {
-    const auto* text = reinterpret_cast<const char*>(glGetString(what));
-    return text && std::string_view(text).find(word) != std::string_view::npos;
-}
-
 }  // namespace
 
 TextureCache::TextureCache() {
     // In software the real thing triples a frame's time, so there the setting only picks sharper
     // mipmaps.
-    if (driverSays(GL_EXTENSIONS, "GL_EXT_texture_filter_anisotropic") &&
-        !driverSays(GL_RENDERER, "pipe"))
+    if (gl::driverSays(GL_EXTENSIONS, "GL_EXT_texture_filter_anisotropic") &&
+        !gl::drawsInSoftware())
         bestAnisotropy_ = 8;
 }
 

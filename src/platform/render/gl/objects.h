@@ -41,9 +41,14 @@ struct FramebufferKind {
     static void create(GLuint& name) { glGenFramebuffers(1, &name); }
     static void destroy(GLuint name) { glDeleteFramebuffers(1, &name); }
 };
+/// Lets go of what linkProgram kept of it (shader.cpp).
+void forgetSources(GLuint program);
 struct ProgramKind {
     static void create(GLuint& name) { name = glCreateProgram(); }
-    static void destroy(GLuint name) { glDeleteProgram(name); }
+    static void destroy(GLuint name) {
+        forgetSources(name);
+        glDeleteProgram(name);
+    }
 };
 
 using Buffer = Handle<BufferKind>;

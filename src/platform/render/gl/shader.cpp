@@ -3,6 +3,7 @@
 #include <array>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 
 namespace tamrin::gl {
 namespace {
@@ -15,9 +16,20 @@ constexpr std::string_view kHeader =
 
 using InfoLog = std::array<char, 2048>;
 
-void attachStage(GLuint program, GLenum stage, std::string_view prelude, std::string_view body) {
+/// Kept so that another context can build the same program; the driver lets go of its copy. A
+/// program's name means something only in its own context, and each thread has a context of its
+/// own, so each thread keeps its own.
+std::unordered_map<GLuint, ProgramSources>& sources() {
+    thread_local std::unordered_map<GLuint, ProgramSources> byProgram;
+    return byProgram;
+}
+
+std::string fullSource(std::string_view prelude, std::string_view body) {
     std::string source(kHeader);
-    source.append(prelude).append(body);
+    return source.append(prelude).append(body);
+}
+
+void attachStage(GLuint program, GLenum stage, const std::string& source) {
     const char* text = source.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &text, nullptr);
@@ -37,8 +49,9 @@ void attachStage(GLuint program, GLenum stage, std::string_view prelude, std::st
 
 Program linkProgram(std::string_view prelude, std::string_view vertex, std::string_view fragment) {
     Program program;
-    attachStage(program, GL_VERTEX_SHADER, prelude, vertex);
-    attachStage(program, GL_FRAGMENT_SHADER, prelude, fragment);
+    ProgramSources full{fullSource(prelude, vertex), fullSource(prelude, fragment)};
+    attachStage(program, GL_VERTEX_SHADER, full.vertex);
+    attachStage(program, GL_FRAGMENT_SHADER, full.fragment);
     glLinkProgram(program);
     std::array<GLuint, 2> stages{};
     glGetAttachedShaders(program, stages.size(), nullptr, stages.data());
@@ -46,11 +59,21 @@ Program linkProgram(std::string_view prelude, std::string_view vertex, std::stri
 
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (linked == GL_TRUE) return program;
+    if (linked == GL_TRUE) {
+        sources()[program] = std::move(full);
+        return program;
+    }
     InfoLog log{};
     glGetProgramInfoLog(program, log.size(), nullptr, log.data());
     throw std::runtime_error(std::string("a shader does not link: ") + log.data());
 }
+
+const ProgramSources* sourcesOf(GLuint program) {
+    const auto found = sources().find(program);
+    return found == sources().end() ? nullptr : &found->second;
+}
+
+void forgetSources(GLuint program) { sources().erase(program); }
 
 void setSampler(GLuint program, const char* name, int unit) {
     glUniform1i(glGetUniformLocation(program, name), unit);

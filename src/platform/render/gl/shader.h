@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/render/gl/objects.h"
@@ -10,6 +11,12 @@ namespace tamrin::gl {
 /// both stages. The language version and high precision are added here: a software renderer is
 /// slower at lower precisions.
 Program linkProgram(std::string_view prelude, std::string_view vertex, std::string_view fragment);
+
+/// The two stages' full sources of a program that linkProgram made and that still lives.
+struct ProgramSources {
+    std::string vertex, fragment;
+};
+const ProgramSources* sourcesOf(GLuint program);
 
 /// Ties a sampler of the program in use to a texture unit. A sampler that it lacks is skipped.
 void setSampler(GLuint program, const char* name, int unit);
