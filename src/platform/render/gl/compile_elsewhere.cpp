@@ -9,6 +9,7 @@
 #include <chrono>
 #include <functional>
 #include <set>
+#include <span>
 #include <thread>
 #include <vector>
 
@@ -19,8 +20,8 @@ namespace tamrin::gl {
 namespace {
 
 /// Each compiling thread needs some ten megabytes while it works, and a context of its own. With
-/// four, the summer town's first load on a fresh machine takes 1.5 to 1.7 s instead of 3 and at
-/// most 395 MB; a fifth saves no more time.
+/// four, the summer town's first load on a fresh machine takes 1.4 to 1.8 s instead of 3, and
+/// peaks below 395 MB; a fifth saves no more time.
 constexpr int kMostThreads = 4;
 
 /// A state that the driver finds in its shader cache draws in a few milliseconds; one that it must

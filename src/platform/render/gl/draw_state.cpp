@@ -218,7 +218,8 @@ std::array<Buffer, 2> verticesAlike(const DrawState& state) {
     std::array<Buffer, 2> buffers;
     std::intptr_t bytes = 0;
     for (const DrawState::Attribute& attribute : state.attributes)
-        bytes = std::max(bytes, attribute.offset + 3 * std::max(attribute.stride, 16));
+        bytes =
+            std::max(bytes, attribute.offset + 3 * std::intptr_t{std::max(attribute.stride, 16)});
     glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
     const std::vector<std::byte> zeros(static_cast<std::size_t>(bytes) + 16);
     glBufferData(GL_ARRAY_BUFFER, std::ssize(zeros), zeros.data(), GL_STATIC_DRAW);

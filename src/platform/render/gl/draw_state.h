@@ -19,22 +19,23 @@ struct DrawState {
     struct Texture {
         GLint unit, format, width, height, levels;
         std::array<GLint, 6> parameters;  ///< as kSamplerParameters in draw_state.cpp
-        auto operator<=>(const Texture&) const = default;
+        // clang-tidy takes the zero that a defaulted comparison is measured against for a pointer.
+        auto operator<=>(const Texture&) const = default;  // NOLINT(modernize-use-nullptr)
     };
     struct Attribute {
         GLint index, components, type, normalized, integer, stride;
         std::intptr_t offset;
-        auto operator<=>(const Attribute&) const = default;
+        auto operator<=>(const Attribute&) const = default;  // NOLINT(modernize-use-nullptr)
     };
     struct Sampler {
         std::string name;
         GLint unit;
-        auto operator<=>(const Sampler&) const = default;
+        auto operator<=>(const Sampler&) const = default;  // NOLINT(modernize-use-nullptr)
     };
     struct Block {
         std::string name;
         GLint binding, size;
-        auto operator<=>(const Block&) const = default;
+        auto operator<=>(const Block&) const = default;  // NOLINT(modernize-use-nullptr)
     };
 
     std::string vertexSource, fragmentSource;
@@ -49,7 +50,7 @@ struct DrawState {
     GLint depthFunction = 0, depthWrite = 0;
     GLenum indexType = GL_UNSIGNED_INT;
 
-    auto operator<=>(const DrawState&) const = default;
+    auto operator<=>(const DrawState&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
 /// The state that a draw of triangles with `indexType` indices would now have. Nothing when it
