@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <set>
 #include <span>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -71,6 +73,15 @@ void drawShare(std::span<const DrawState> states, std::atomic<std::size_t>& next
     }
 }
 
+/// Shaders compiled elsewhere reach this context only through the driver's disk cache, which a
+/// user can switch off.
+bool driverKeepsShaders() {
+    const char* off = std::getenv("MESA_SHADER_CACHE_DISABLE");
+    if (!off) return true;
+    const std::string_view value = off;
+    return value != "1" && value != "true" && value != "yes" && value != "y";
+}
+
 /// Every state handled so far in this process: another scene's first picture need not wait for
 /// them again.
 std::set<DrawState>& handled() {
@@ -81,7 +92,8 @@ std::set<DrawState>& handled() {
 }  // namespace
 
 void compileElsewhere(std::vector<DrawState> states) {
-    if (!drawsInSoftware()) return;
+    static const bool worthIt = driverKeepsShaders();
+    if (!worthIt || !drawsInSoftware()) return;
     std::erase_if(states, [](const DrawState& state) { return !handled().insert(state).second; });
     // One alone is compiled as soon by its own draw.
     if (states.size() < 2) return;
