@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <stdexcept>
 
 #include "platform/render/gl/shader.h"
 
@@ -157,23 +158,15 @@ void readFixedFunctions(DrawState& state) {
 
 /// A program from the sources alone, or none where they do not build here.
 std::optional<Program> rebuilt(const DrawState& state) {
-    Program program;
-    for (const auto& [stage, source] : {std::pair{GL_VERTEX_SHADER, &state.vertexSource},
-                                        std::pair{GL_FRAGMENT_SHADER, &state.fragmentSource}}) {
-        const GLuint shader = glCreateShader(stage);
-        const char* text = source->c_str();
-        glShaderSource(shader, 1, &text, nullptr);
-        glCompileShader(shader);
-        glAttachShader(program, shader);
-        glDeleteShader(shader);
+    std::optional<Program> program;
+    try {
+        program = linkSources({state.vertexSource, state.fragmentSource});
+    } catch (const std::runtime_error&) {
+        return std::nullopt;
     }
-    glLinkProgram(program);
-    GLint linked = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (linked != GL_TRUE) return std::nullopt;
-    glUseProgram(program);
+    glUseProgram(*program);
     for (const DrawState::Sampler& sampler : state.samplers)
-        glUniform1i(glGetUniformLocation(program, sampler.name.c_str()), sampler.unit);
+        setSampler(*program, sampler.name.c_str(), sampler.unit);
     return program;
 }
 

@@ -47,11 +47,10 @@ void attachStage(GLuint program, GLenum stage, const std::string& source) {
 
 }  // namespace
 
-Program linkProgram(std::string_view prelude, std::string_view vertex, std::string_view fragment) {
+Program linkSources(const ProgramSources& sources) {
     Program program;
-    ProgramSources full{fullSource(prelude, vertex), fullSource(prelude, fragment)};
-    attachStage(program, GL_VERTEX_SHADER, full.vertex);
-    attachStage(program, GL_FRAGMENT_SHADER, full.fragment);
+    attachStage(program, GL_VERTEX_SHADER, sources.vertex);
+    attachStage(program, GL_FRAGMENT_SHADER, sources.fragment);
     glLinkProgram(program);
     std::array<GLuint, 2> stages{};
     glGetAttachedShaders(program, stages.size(), nullptr, stages.data());
@@ -59,13 +58,17 @@ Program linkProgram(std::string_view prelude, std::string_view vertex, std::stri
 
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (linked == GL_TRUE) {
-        sources()[program] = std::move(full);
-        return program;
-    }
+    if (linked == GL_TRUE) return program;
     InfoLog log{};
     glGetProgramInfoLog(program, log.size(), nullptr, log.data());
     throw std::runtime_error(std::string("a shader does not link: ") + log.data());
+}
+
+Program linkProgram(std::string_view prelude, std::string_view vertex, std::string_view fragment) {
+    ProgramSources full{fullSource(prelude, vertex), fullSource(prelude, fragment)};
+    Program program = linkSources(full);
+    sources()[program] = std::move(full);
+    return program;
 }
 
 const ProgramSources* sourcesOf(GLuint program) {
