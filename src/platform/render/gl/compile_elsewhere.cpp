@@ -1,9 +1,5 @@
 #include "platform/render/gl/compile_elsewhere.h"
 
-#define EGL_NO_X11
-#include <EGL/egl.h>
-#include <EGL/eglext.h>
-
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -17,6 +13,7 @@
 
 #include "platform/core/memory.h"
 #include "platform/render/gl/driver.h"
+#include "platform/render/gl/offscreen.h"
 
 namespace tamrin::gl {
 namespace {
@@ -30,41 +27,12 @@ constexpr int kMostThreads = 4;
 /// compile takes twenty and more.
 constexpr auto kCachedDrawTime = std::chrono::milliseconds(12);
 
-/// A context that needs no window and shares nothing with any other; for its thread's lifetime.
-class OwnContext {
-public:
-    OwnContext()
-        : display_(eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, nullptr, nullptr)) {
-        const EGLint attributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
-        if (!eglInitialize(display_, nullptr, nullptr) || !eglBindAPI(EGL_OPENGL_ES_API)) return;
-        context_ = eglCreateContext(display_, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, attributes);
-        if (context_ != EGL_NO_CONTEXT &&
-            !eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_)) {
-            eglDestroyContext(display_, context_);
-            context_ = EGL_NO_CONTEXT;
-        }
-    }
-    OwnContext(const OwnContext&) = delete;
-    OwnContext& operator=(const OwnContext&) = delete;
-    ~OwnContext() {
-        if (context_ == EGL_NO_CONTEXT) return;
-        eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-        eglDestroyContext(display_, context_);
-        eglReleaseThread();
-    }
-    explicit operator bool() const { return context_ != EGL_NO_CONTEXT; }
-
-private:
-    EGLDisplay display_;
-    EGLContext context_ = EGL_NO_CONTEXT;
-};
-
 /// Draws states from the queue until it is empty. The one with the very first state times it:
 /// where the driver had it cached, the others most likely are too, as they were compiled together
 /// before, and all stop.
 void drawShare(std::span<const DrawState> states, std::atomic<std::size_t>& next,
                std::atomic<bool>& cached) {
-    const OwnContext context;
+    const SurfacelessContext context;
     if (!context) return;
     for (std::size_t i; !cached && (i = next++) < states.size();) {
         const auto start = std::chrono::steady_clock::now();
