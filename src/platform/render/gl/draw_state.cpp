@@ -6,6 +6,7 @@
 #include <bit>
 #include <stdexcept>
 
+#include "platform/render/gl/render_target.h"
 #include "platform/render/gl/shader.h"
 
 namespace tamrin::gl {
@@ -197,15 +198,6 @@ std::vector<Texture> texturesAlike(const DrawState& state) {
     return textures;
 }
 
-Texture attachedAlike(GLenum attachment, GLint format) {
-    Texture texture;
-    if (format == 0) return texture;
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexStorage2D(GL_TEXTURE_2D, 1, format, kTargetSide, kTargetSide);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, texture, 0);
-    return texture;
-}
-
 /// Three vertices at one point, indexed, in buffers laid out as the state's.
 std::array<Buffer, 2> verticesAlike(const DrawState& state) {
     std::array<Buffer, 2> buffers;
@@ -253,8 +245,13 @@ StandIns::StandIns(const DrawState& state) {
     blocks_ = blocksAlike(*program_, state);
     // Before the textures, whose units its own binds would take.
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    colour_ = attachedAlike(GL_COLOR_ATTACHMENT0, state.colourFormat);
-    depth_ = attachedAlike(GL_DEPTH_ATTACHMENT, state.depthFormat);
+    const glm::ivec2 side{kTargetSide};
+    if (state.colourFormat != 0)
+        colour_ =
+            attachTexture(GL_COLOR_ATTACHMENT0, static_cast<GLenum>(state.colourFormat), side, 1);
+    if (state.depthFormat != 0)
+        depth_ =
+            attachTexture(GL_DEPTH_ATTACHMENT, static_cast<GLenum>(state.depthFormat), side, 1);
     glViewport(0, 0, kTargetSide, kTargetSide);
     textures_ = texturesAlike(state);
     glBindVertexArray(layout_);

@@ -4,7 +4,6 @@
 #include <bit>
 
 namespace tamrin::gl {
-namespace {
 
 Texture attachTexture(GLenum attachment, GLenum format, glm::ivec2 size, int levels) {
     Texture texture;
@@ -17,8 +16,6 @@ Texture attachTexture(GLenum attachment, GLenum format, glm::ivec2 size, int lev
     glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, texture, 0);
     return texture;
 }
-
-}  // namespace
 
 RenderTarget::RenderTarget(glm::ivec2 size, Kind kind) : size_(size) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);

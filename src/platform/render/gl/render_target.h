@@ -33,6 +33,9 @@ private:
     std::optional<Texture> depth_;
 };
 
+/// A texture of `levels` levels, sampled without wrapping, attached to the bound framebuffer.
+Texture attachTexture(GLenum attachment, GLenum format, glm::ivec2 size, int levels);
+
 /// The target in `slot`, made anew if it is missing or of another size.
 RenderTarget& sizedTarget(std::optional<RenderTarget>& slot, glm::ivec2 size,
                           RenderTarget::Kind kind);
