@@ -130,6 +130,17 @@ void bindTextures(const Draw& draw, unsigned features) {
 
 void setSwitch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
 
+/// How a draw into the picture is blended with what lies behind it, and offset towards the eye.
+void setBlending(const Draw& draw, unsigned features) {
+    setSwitch(GL_BLEND, features & kBlended);
+    if (features & kMultiply) glBlendFunc(GL_DST_COLOR, GL_SRC_COLOR);  // twice the product
+    else glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(!(features & kBlended));
+    const auto layer = static_cast<float>(draw.material->decalLayer);
+    setSwitch(GL_POLYGON_OFFSET_FILL, layer != 0);
+    if (layer != 0) glPolygonOffset(-0.25f * layer, -4 * layer);
+}
+
 }  // namespace
 
 const Surfaces::Program& Surfaces::use(unsigned features) {
@@ -153,7 +164,8 @@ const Surfaces::Program& Surfaces::use(unsigned features) {
 }
 
 void Surfaces::compileAhead(std::span<const Draw* const> draws,
-                            const std::function<unsigned(const Draw&)>& prepare) {
+                            const std::function<unsigned(const Draw&)>& featuresOf,
+                            void (*prepare)(const Draw&, unsigned)) {
     std::vector<gl::DrawState> states;
     const GLint target = [] {
         GLint name = 0;
@@ -161,11 +173,12 @@ void Surfaces::compileAhead(std::span<const Draw* const> draws,
         return name;
     }();
     for (const Draw* draw : draws) {
-        const unsigned features = prepare(*draw);
+        const unsigned features = featuresOf(*draw);
         const bool sampled = features & (kTextured | kGlossMap | kNightMap);
         const auto mipmaps = sampled ? static_cast<int>(mipmapsFor(draw->bounds)) : -1;
         // Textures of other shapes need shaders of their own; the material stands for them.
         if (!seen_.emplace(features, mipmaps, target, draw->material).second) continue;
+        prepare(*draw, features);
         use(features);
         bindTextures(*draw, features);
         draw->mesh->bind();
@@ -216,20 +229,13 @@ void Surfaces::draw(std::span<const Draw* const> draws, const View& view,
                     const Lighting& lighting) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    const auto prepare = [&](const Draw& draw) {
-        const unsigned features = colorFeatures(draw) | lightFeatures(draw, lighting);
-        setSwitch(GL_BLEND, features & kBlended);
-        if (features & kMultiply) glBlendFunc(GL_DST_COLOR, GL_SRC_COLOR);  // twice the product
-        else glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glDepthMask(!(features & kBlended));
-        const auto layer = static_cast<float>(draw.material->decalLayer);
-        setSwitch(GL_POLYGON_OFFSET_FILL, layer != 0);
-        if (layer != 0) glPolygonOffset(-0.25f * layer, -4 * layer);
-        return features;
+    const auto featuresOf = [&](const Draw& draw) {
+        return colorFeatures(draw) | lightFeatures(draw, lighting);
     };
-    compileAhead(draws, prepare);
+    compileAhead(draws, featuresOf, setBlending);
     for (const Draw* draw : draws) {
-        const unsigned features = prepare(*draw);
+        const unsigned features = featuresOf(*draw);
+        setBlending(*draw, features);
         // A light is costly for every pixel that it is summed over, even where it cannot reach.
         submit(*draw, view, features,
                features / kOneLight > 0 ? lighting.lightsReaching(draw->bounds) : 0);
@@ -247,12 +253,12 @@ void Surfaces::drawDepth(std::span<const Draw* const> draws, const View& view) {
     glDisable(GL_BLEND);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.6f, 4);  // so that a surface does not shade itself
-    const auto prepare = [](const Draw& draw) {
+    const auto featuresOf = [](const Draw& draw) {
         const unsigned features = colorFeatures(draw);
         return kDepthOnly | (features & kCutout ? features : 0);
     };
-    compileAhead(draws, prepare);
-    for (const Draw* draw : draws) submit(*draw, view, prepare(*draw));
+    compileAhead(draws, featuresOf, [](const Draw&, unsigned) {});
+    for (const Draw* draw : draws) submit(*draw, view, featuresOf(*draw));
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 

@@ -27,10 +27,11 @@ private:
 
     const Program& use(unsigned features);
     /// Has the shaders for those of `draws` that are new compiled side by side, before they are
-    /// drawn one after another. `prepare` sets what a draw needs besides its program and textures
-    /// and gives its features.
+    /// drawn one after another. `prepare` sets what a draw of those features needs besides its
+    /// program and textures.
     void compileAhead(std::span<const Draw* const> draws,
-                      const std::function<unsigned(const Draw&)>& prepare);
+                      const std::function<unsigned(const Draw&)>& featuresOf,
+                      void (*prepare)(const Draw&, unsigned));
     void submit(const Draw& draw, const View& view, unsigned features, int lights = 0);
 
     std::unordered_map<unsigned, Program> programs_;
